@@ -1,0 +1,30 @@
+# Fails the build when an include points the wrong way. Run with -DSOURCE_ROOT=<src>.
+cmake_minimum_required(VERSION 3.22)
+
+set(layers engine services kit app progression match menus debug content)
+set(game_layers kit app progression match menus debug)
+set(host_layers engine services)
+set(host_headers "<(SDL|GLES|EGL|bt[A-Z]|[Bb]ullet|LinearMath|sqlite3|ft2build|freetype|fontconfig)|/backend/")
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/*/*.h ${SOURCE_ROOT}/*/*.cpp)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[a-z]+" layer ${file})
+    list(FIND layers ${layer} highest)
+    # Inside the game a source file may call upward; a header may not.
+    if(layer IN_LIST game_layers AND file MATCHES "\\.cpp$")
+        list(FIND layers debug highest)
+    endif()
+
+    file(STRINGS ${SOURCE_ROOT}/${file} includes REGEX "^#include")
+    foreach(include IN LISTS includes)
+        if(include MATCHES "\"([a-z]+)/")
+            list(FIND layers ${CMAKE_MATCH_1} included)
+            if(included GREATER highest)
+                message(SEND_ERROR "${file} reaches into a higher layer: ${include}")
+            endif()
+        endif()
+        if(include MATCHES ${host_headers} AND NOT (layer IN_LIST host_layers AND file MATCHES "\\.cpp$|/backend/"))
+            message(SEND_ERROR "${file} exposes a host library: ${include}")
+        endif()
+    endforeach()
+endforeach()

@@ -1,0 +1,48 @@
+#include "engine/runtime/engine.h"
+
+#include "engine/core/random.h"
+#include "engine/core/run_static.h"
+#include "engine/core/time.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Engine::Engine(const EngineSettings& settings) {
+    ResetRunStatics();
+    Random::SeedStreams(settings.seed);
+    WallClock::SetSource(settings.wallClock);
+}
+
+Engine::~Engine() {
+    World::Current().AppQuitCalls();
+    Scenes::DestroyEverything();
+    ResetRunStatics();
+}
+
+// This is the frame order that docs/architecture.md describes.
+void Engine::Step(float realSeconds) {
+    World& world = World::Current();
+    Time::BeginFrame(realSeconds);
+    Scenes::AdvanceJobs();
+
+    world.FirstFrameCalls();
+
+    while (Time::NextPhysicsStep()) {
+        world.PhysicsStepCalls();
+    }
+
+    world.FrameCalls();
+    RoutineScheduler::Current().ResumeDue();
+
+    world.LateFrameCalls();
+
+    Scenes::FinishFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) World::Current().AppPauseCalls(paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/run_static.h"
+#include "engine/core/time.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+// The game is written in the engine's vocabulary, so game and content code use its names unqualified.
+using namespace engine;
