@@ -1,5 +1,6 @@
 #include "engine/runtime/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
@@ -25,6 +26,7 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     World& world = World::Current();
     Time::BeginFrame(realSeconds);
+    Audio::Advance(realSeconds);
     Scenes::AdvanceJobs();
 
     world.FirstFrameCalls();
@@ -42,6 +44,7 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::SetPaused(bool paused) {
+    Audio::SetPaused(paused);
     if (std::exchange(paused_, paused) != paused) World::Current().AppPauseCalls(paused);
 }
 
