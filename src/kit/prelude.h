@@ -12,3 +12,9 @@
 
 // The game is written in the engine's vocabulary, so game and content code use its names unqualified.
 using namespace engine;
+
+// The kit and the game are one vocabulary too.
+namespace VARNOKGameKit {}
+namespace Volley {}
+using namespace VARNOKGameKit;
+using namespace Volley;

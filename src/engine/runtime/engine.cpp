@@ -7,10 +7,11 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/storage.h"
 
 namespace engine {
 
-Engine::Engine(const EngineSettings& settings) {
+Engine::Engine(const EngineSettings& settings) : storage_(std::make_unique<Storage>(settings.dataDirectory)) {
     ResetRunStatics();
     Random::SeedStreams(settings.seed);
     WallClock::SetSource(settings.wallClock);

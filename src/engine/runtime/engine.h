@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/wall_clock.h"
 
 namespace engine {
+
+class Storage;
 
 // What a run is handed from outside. The same settings and the same input give the same run.
 struct EngineSettings {
@@ -18,6 +21,7 @@ struct EngineSettings {
 // One run of the game. One exists at a time, and every scene and static ends with it.
 class Engine {
 public:
+    // Throws DirectoryInUse when another copy of the game has the data directory.
     explicit Engine(const EngineSettings& settings);
     // Makes the quit calls, then destroys everything.
     ~Engine();
@@ -32,6 +36,7 @@ public:
     bool IsPaused() const { return paused_; }
 
 private:
+    std::unique_ptr<Storage> storage_;
     bool paused_ = false;
 };
 

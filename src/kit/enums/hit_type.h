@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Volley {
+
+enum class HitType { Normal, Strong, Smash };
+
+}  // namespace Volley

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Volley {
+
+enum class LaunchType { Receive, Pass, Service, Attack, Smash, Block };
+
+}  // namespace Volley
