@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -28,6 +29,7 @@ void Engine::Step(float realSeconds) {
     World& world = World::Current();
     Time::BeginFrame(realSeconds);
     Audio::Advance(realSeconds);
+    InputFeed::BeginFrame();
     Scenes::AdvanceJobs();
 
     world.FirstFrameCalls();
