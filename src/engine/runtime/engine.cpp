@@ -5,6 +5,7 @@
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -30,17 +31,20 @@ void Engine::Step(float realSeconds) {
     Time::BeginFrame(realSeconds);
     Audio::Advance(realSeconds);
     InputFeed::BeginFrame();
+    Physics::ShowStepped();
     Scenes::AdvanceJobs();
 
     world.FirstFrameCalls();
 
     while (Time::NextPhysicsStep()) {
         world.PhysicsStepCalls();
+        Physics::Step(Time::kPhysicsStep);
     }
 
     world.FrameCalls();
     RoutineScheduler::Current().ResumeDue();
 
+    Physics::ShowBetweenSteps(Time::PhysicsStepFraction());
     world.LateFrameCalls();
 
     Scenes::FinishFrame();
