@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ void FrameOfTwoThousandObjects(benchmark::State& state) {
         Object& parent = Object::Create("Parent");
         parent.Add<Drifter>();
         for (int child = 0; child < 9; ++child) parent.AddChild("Child").Add<Component>();
+        if (family % 2 == 0) Tween::Scale(parent, 2.0f, 1.0f).Loops(Tween::kForever, LoopType::Yoyo);
     }
     for (auto _ : state) run.Step(kFrame);
 }

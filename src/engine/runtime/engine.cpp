@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/storage.h"
+#include "engine/tween/tween_player.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ void Engine::Step(float realSeconds) {
     RoutineScheduler::Current().ResumeDue();
 
     Physics::ShowBetweenSteps(Time::PhysicsStepFraction());
+    TweenPlayer::Current().Advance();
     world.LateFrameCalls();
 
     Scenes::FinishFrame();
