@@ -1,5 +1,6 @@
 #include "engine/runtime/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/run_static.h"
@@ -44,6 +45,7 @@ void Engine::Step(float realSeconds) {
 
     world.FrameCalls();
     RoutineScheduler::Current().ResumeDue();
+    Animator::AdvanceAll();
 
     Physics::ShowBetweenSteps(Time::PhysicsStepFraction());
     TweenPlayer::Current().Advance();
