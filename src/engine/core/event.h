@@ -69,6 +69,13 @@ public:
         }
     }
 
+    // Subscribes a method that must not be called twice, whether or not it was subscribed before.
+    template <class Owner, class Method>
+    void Resubscribe(Owner* owner, Method method) {
+        Unsubscribe(owner, method);
+        Subscribe(owner, method);
+    }
+
     // Calls those who were subscribed when the raise began, in order. A handler may destroy the event.
     void Raise(Args... arguments) const {
         const auto subscribers = subscribers_;
