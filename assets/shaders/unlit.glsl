@@ -1,0 +1,5 @@
+#include "include/tinted.glsl"
+
+#ifdef VERTEX
+void main() { Tint(WorldPosition(a_position)); }
+#endif

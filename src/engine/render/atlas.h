@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/texture_region.h"
+
+namespace engine {
+
+// Packs small pictures into shared pages, so that drawing one after another needs no change of texture.
+class Atlas {
+public:
+    static constexpr int kPageSide = 1024;
+
+    // A picture too large to share a page gets a texture of its own.
+    TextureRegion Add(const Bitmap& picture);
+
+private:
+    struct Shelf {
+        TexturePtr page;
+        int top = 0;
+        int height = 0;
+        int filledWidth = 0;
+    };
+
+    Shelf& ShelfFor(int width, int height);
+    Shelf& OpenShelf(int height);
+
+    std::vector<Shelf> shelves_;
+};
+
+}  // namespace engine

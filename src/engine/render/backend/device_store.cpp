@@ -1,0 +1,72 @@
+#include "engine/render/backend/device_store.h"
+
+#include <bit>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+bool IsCoverage(const Texture& texture) { return texture.Options().format == TextureFormat::Coverage; }
+
+void Write(const Texture& texture, const Texture::Patch& patch) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.left, patch.top, patch.width, patch.height,
+                    IsCoverage(texture) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
+}
+
+void Create(GLuint name, const Texture& texture) {
+    Texture::Patch whole = texture.PaintWhole();
+    whole.bytes.resize(std::size_t{IsCoverage(texture) ? 1u : 4u} * whole.width * whole.height);
+    const auto longerSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+    const int levels = texture.Options().mipmaps ? static_cast<int>(std::bit_width(longerSide)) : 1;
+    gl::Allocate(name, IsCoverage(texture) ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), levels,
+                 texture.Options().repeat);
+    Write(texture, whole);
+}
+
+}  // namespace
+
+const Program& DeviceStore::ProgramFor(const std::string& shader, ShaderFeatures features) {
+    const auto [entry, isNew] = programs_.try_emplace({shader, features}, shader, features);
+    preparations_ += isNew;
+    return entry->second;
+}
+
+GLuint DeviceStore::Bind(Texture& texture) {
+    const auto [entry, isNew] = textures_.try_emplace(texture.Id());
+    const GLuint name = entry->second.copy;
+    if (isNew) {
+        entry->second.original = texture.weak_from_this();
+        Create(name, texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    const std::vector<Texture::Patch> updates = texture.TakeUpdates();
+    for (const Texture::Patch& patch : updates) Write(texture, patch);
+    if (isNew || !updates.empty()) {
+        if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        ++preparations_;
+    }
+    return name;
+}
+
+const DeviceStore::MeshBuffers& DeviceStore::BuffersOf(const Mesh& mesh) {
+    const auto [entry, isNew] = meshes_.try_emplace(mesh.Id());
+    const MeshBuffers& buffers = entry->second.copy;
+    if (isNew) {
+        entry->second.original = mesh.weak_from_this();
+        gl::Fill<Vertex>(GL_ARRAY_BUFFER, buffers.vertices, mesh.Data().vertices, GL_STATIC_DRAW);
+        gl::Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, mesh.Data().indices, GL_STATIC_DRAW);
+        ++preparations_;
+    }
+    return buffers;
+}
+
+void DeviceStore::Sweep() {
+    const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(textures_, isOrphan);
+    std::erase_if(meshes_, isOrphan);
+}
+
+}  // namespace engine

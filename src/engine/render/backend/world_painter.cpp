@@ -1,0 +1,54 @@
+#include "engine/render/backend/world_painter.h"
+
+#include "engine/render/mesh_builder.h"
+
+namespace engine {
+namespace {
+
+// Seen from inside. It ends just below the horizon, so the ground's pixels are never visited.
+MeshPtr SkyDome() { return MeshBuilder().Lathe({}, {{0, 1}, {1, 0.6f}, {1, -0.1f}}, 8).Build(); }
+
+void Clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter(Painter& painter) : painter_(painter), shadows_(painter), skyDome_(SkyDome()) {}
+
+void WorldPainter::Paint(RenderQueue& queue, const Job& job) {
+    queue.Sort();
+    painter_.Load(queue);
+    job.stillShadowPixels > 0 ? shadows_.PrepareStill(queue, job.stillShadowPixels) : shadows_.BindNoStill();
+
+    job.target.Bind(job.width, job.height);
+    Clear(job.background.value_or(queue.lighting.horizon));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    for (const RenderQueue::Entry& entry : queue.solid) painter_.Draw(entry.draw, *entry.draw.material);
+
+    glDepthMask(GL_FALSE);
+    if (!job.background) painter_.Draw({.mesh = skyDome_.get()}, sky_);
+    if (job.movingShadows) shadows_.PaintMoving(queue);
+    PaintTranslucent(queue);
+}
+
+void WorldPainter::PaintTranslucent(const RenderQueue& queue) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const RenderQueue::Entry& entry : queue.translucent) {
+        if (entry.draw.mesh) {
+            glEnable(GL_BLEND);
+            glEnable(GL_DEPTH_TEST);
+            painter_.Draw(entry.draw, *entry.draw.material);
+        }
+        for (const DrawList::Batch& batch : queue.flat.Batches().subspan(entry.batches.first, entry.batches.count)) {
+            gl::Switch(GL_DEPTH_TEST, batch.style.depthTest);
+            painter_.Draw(batch);
+        }
+    }
+}
+
+}  // namespace engine

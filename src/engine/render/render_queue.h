@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shadow.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+// A mesh to draw. The renderer that submits it keeps the mesh and the material alive.
+struct MeshDraw {
+    // A run of the queue's instances or posed vertices.
+    struct Range {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Mat4 world{1.0f};
+    Shadow shadow = Shadow::None;
+    int sortOrder = 0;
+    Range instances;
+    Range posedVertices;
+};
+
+// What one view shows in one frame: culled as renderers add to it, then sorted for painting.
+class RenderQueue {
+public:
+    // A mesh, or else a run of the draw list's batches.
+    struct Entry {
+        MeshDraw draw;
+        MeshDraw::Range batches;
+        int sortOrder = 0;
+        float depth = 0.0f;
+    };
+
+    void Begin(const View& view, const Lighting& lighting);
+
+    void Add(const MeshDraw& draw);
+    // One copy at each world matrix.
+    void AddInstances(MeshDraw draw, std::span<const Mat4> matrices);
+    // Returns room for the mesh's vertices in world space, to be filled at once; empty when none is needed.
+    std::span<Vertex> AddPosed(MeshDraw draw, const BoundingSphere& reach);
+    // Makes one entry, sorted as if at `position`, of all that went into `flat` since the last call.
+    void AddFlat(Vec3 position, int sortOrder);
+
+    // Solid things near to far with the ground last, which spares hidden pixels; the rest far to near.
+    void Sort();
+
+    View view;
+    Lighting lighting;
+    // While set nothing is culled, so that the device gets to see all that a renderer may come to show.
+    bool preparing = false;
+    // Whether that was so for any renderer since Begin.
+    bool holdsNew = false;
+    DrawList flat;
+
+    std::vector<Entry> solid;
+    std::vector<Entry> translucent;
+    std::vector<MeshDraw> movingCasters;
+    std::vector<MeshDraw> stillCasters;
+    std::vector<Mat4> instances;
+    std::vector<Vertex> posedVertices;
+
+private:
+    bool Sees(const BoundingSphere& extent) const;
+    bool NeedsShadow(Shadow shadow, const BoundingSphere& extent) const;
+    void Show(const MeshDraw& draw, Vec3 centre);
+    void Cast(const MeshDraw& draw);
+    float DepthOf(Vec3 point) const;
+
+    std::optional<Frustum> frustum_;
+    std::size_t queuedBatches_ = 0;
+};
+
+// How far a point's shadow lies from the spot beneath it, in x and z, for each metre of its height.
+Vec2 ShadowSlant(Shadow shadow, const Lighting& lighting);
+
+}  // namespace engine

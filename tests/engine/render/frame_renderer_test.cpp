@@ -1,0 +1,249 @@
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/dynamic_renderer.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/overlay_renderer.h"
+#include "engine/render/rendering.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+#include "support/drawing_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000);
+constexpr Color kGreen = Color::Hex(0x00FF00);
+constexpr Color kBlue = Color::Hex(0x0000FF);
+
+struct Overlay : OverlayRenderer {
+    explicit Overlay(std::function<void(DrawList&)> painter) : paint(std::move(painter)) {}
+    void BuildOverlay(DrawList& list) override { paint(list); }
+    std::function<void(DrawList&)> paint;
+};
+
+struct Pane : DynamicRenderer {
+    Pane(Color paneColor, Blend paneBlend) : color(paneColor), blend(paneBlend) {}
+    void BuildGeometry(DrawList& list, const View& view) override {
+        list.SetStyle({.blend = blend});
+        list.AddPicture(Self().Position(), view.Right(), view.Up(), {}, color);
+    }
+    Color color;
+    Blend blend;
+};
+
+void AddRect(DrawList& list, Rect area, const TextureRegion& picture, Color color = kWhite) {
+    list.SetStyle({.texture = picture.texture});
+    list.AddPicture(Vec3(area.Center(), 0), kRight * area.Width() / 2.0f, kUp * area.Height() / 2.0f, picture, color);
+}
+
+class FrameRendererTest : public DrawingTest {
+protected:
+    FrameRendererTest() {
+        Screen::Set(180, 320);
+        camera.Self().SetPosition({0, 4, -8});
+        camera.Self().LookAt({0, 1, 0});
+    }
+
+    static MeshRenderer& Ball(Vec3 position, MaterialPtr material, Shadow shadow = Shadow::None) {
+        Object& ball = Object::Create("Ball");
+        ball.SetPosition(position);
+        return ball.Add<MeshRenderer>(MeshBuilder().Sphere({}, 0.6f, 24).Build(), std::move(material), shadow);
+    }
+
+    void AddGround() {
+        Spawn<MeshRenderer>(MeshBuilder().Plane({}, {30, 30}).Build(), Material::Lit()).material->isGround = true;
+    }
+
+    Rgba8 PixelAt(const Bitmap& shot, Vec3 world) const {
+        const Vec3 screen = camera.WorldToScreen(world);
+        return shot.At(static_cast<int>(screen.x), shot.Height() - 1 - static_cast<int>(screen.y));
+    }
+
+    Camera& camera = Spawn<Camera>();
+};
+
+TEST_F(FrameRendererTest, ThingsAppearWhereTheCameraSaysAndNearerOnesHideFartherOnes) {
+    Ball({-1.5f, 1, 0}, Material::Unlit(kRed));
+    Ball({1.5f, 3, 0}, Material::Unlit(kGreen)).Self().SetLocalScale({-1, 1, 1});
+    Ball({-1.8f, 0.4f, 1.6f}, Material::Unlit(kBlue));
+    Ball({0, 1, 0}, Material::Unlit(kRed)).Self().layer = 3;
+    camera.layers = LayerMask::Of(0);
+    camera.background = kBlack;
+
+    const Bitmap shot = shots.Take();
+    EXPECT_THAT(PixelAt(shot, {-1.5f, 1, 0}), LooksLike(kRed, 1));
+    EXPECT_THAT(PixelAt(shot, {1.5f, 3, 0}), LooksLike(kGreen, 1));
+    EXPECT_THAT(PixelAt(shot, {0, 1, 0}), LooksLike(kBlack, 1));
+    EXPECT_TRUE(std::ranges::any_of(shot.Pixels(), [](Rgba8 p) { return p.r > 50 && p.r < 200; })) << "smooth edges";
+}
+
+TEST_F(FrameRendererTest, SunlitSidesAreWarmAndShadedOnesCool) {
+    Spawn<Environment>().lighting.toSun = {1, 0.2f, 0};
+    Ball({0, 1, 0}, Material::Lit(Color{0.7f, 0.7f, 0.7f}));
+
+    const Bitmap shot = shots.Take("lit_ball");
+    const Rgba8 sunlit = PixelAt(shot, {0.3f, 1.1f, 0});
+    const Rgba8 shaded = PixelAt(shot, {-0.3f, 1.1f, 0});
+    EXPECT_GT(sunlit.r, sunlit.b);
+    EXPECT_GT(shaded.b, shaded.r);
+    EXPECT_GT(sunlit.g, shaded.g + 40);
+}
+
+TEST_F(FrameRendererTest, ShadowsFallAlongTheSunOrStraightDownAndFollowTheirCasters) {
+    Spawn<Environment>().lighting.toSun = {-1, 2, 0};
+    AddGround();
+    MeshRenderer& ball = Ball({}, Material::Lit());
+    const int sunlit = PixelAt(shots.Take(), {1, 0, -2}).r;
+    const int shaded = static_cast<int>(sunlit * Lighting().groundShadow.r);
+
+    for (const auto& [shadow, offset] :
+         {std::pair{Shadow::Moving, 1.5f}, {Shadow::Beneath, 0.0f}, {Shadow::Still, 1.5f}}) {
+        ball.shadow = shadow;
+        for (const float x : {-1.5f, 0.0f}) {
+            ball.Self().SetPosition({x, 3, 0});
+            const Bitmap shot = shots.Take("shadows");
+            EXPECT_NEAR(PixelAt(shot, {x + offset, 0, 0}).r, shaded, 3);
+            EXPECT_NEAR(PixelAt(shot, {x + 1.5f - offset, 0, 0}).r, sunlit, 3);
+        }
+    }
+    Rendering::SetPipeline({.samples = 1, .shadows = false});
+    EXPECT_NEAR(PixelAt(shots.Take(), {1.5f, 0, 0}).r, sunlit, 3);
+}
+
+TEST_F(FrameRendererTest, OverlappingShadowsDarkenOnceAndComeFromCastersOutOfView) {
+    AddGround();
+    Ball({0, 30, 0}, Material::Lit(), Shadow::Beneath);
+    shots.Take();
+    const Rgba8 once = PixelAt(shots.Take(), {});
+    Ball({0, 40, 0}, Material::Lit(), Shadow::Beneath);
+
+    const Bitmap shot = shots.Take();
+    EXPECT_EQ(PixelAt(shot, {}), once);
+    EXPECT_LT(once.r, PixelAt(shot, {1.5f, 0, 0}).r - 40);
+}
+
+TEST_F(FrameRendererTest, TheActiveScenesSkyIsShown) {
+    for (const auto& [name, color] : {std::pair{"Dusk", kRed}, {"Night", kBlue}}) {
+        Scenes::Define(name, [this, color] { Spawn<Environment>(Lighting{.zenith = color, .horizon = color}); });
+        Scenes::LoadNow(name);
+    }
+    Scenes::SetActive(*Scenes::Find("Dusk"));
+    EXPECT_THAT(shots.Take().At(90, 2), LooksLike(kRed, 1));
+    Scenes::SetActive(*Scenes::Find("Night"));
+    EXPECT_THAT(shots.Take().At(90, 2), LooksLike(kBlue, 1));
+}
+
+TEST_F(FrameRendererTest, TranslucentThingsBlendFarToNearUnlessOrdered) {
+    camera.background = kBlack;
+    Pane& near = Spawn<Pane>(kRed.WithAlpha(0.5f), Blend::Alpha);
+    near.Self().SetPosition({0, 1.3f, -0.8f});
+    Ball({0, 0.7f, 0.8f}, Material::Unlit(kBlue, Blend::Alpha));
+    EXPECT_THAT(PixelAt(shots.Take(), {0, 1, 0}), LooksLike(Color::Hex(0x800080), 2));
+    near.blend = Blend::Additive;
+    EXPECT_THAT(PixelAt(shots.Take(), {0, 1, 0}), LooksLike(Color::Hex(0x8000FF), 2));
+    near.sortOrder = -1;
+    EXPECT_THAT(PixelAt(shots.Take(), {0, 1, 0}), LooksLike(kBlue, 2));
+}
+
+TEST_F(FrameRendererTest, InstancesShareOneCallAndThoseOutOfViewAreSkipped) {
+    camera.background = kBlack;
+    auto& crowd = Spawn<InstancedRenderer>(MeshBuilder().Box({}, Vec3(0.5f)).Build(), Material::Unlit(kRed));
+    for (const float x : {-1.5f, 100.0f, 1.5f}) crowd.instances.push_back(Compose({x, 1, 0}, {}, Vec3(1)));
+    shots.Take();
+
+    const Bitmap shot = shots.Take();
+    for (const float x : {-1.5f, 1.5f}) EXPECT_THAT(PixelAt(shot, {x, 1, 0}), LooksLike(kRed, 1));
+    EXPECT_EQ(Rendering::LastFrame().drawCalls, 1);
+    EXPECT_EQ(Rendering::LastFrame().triangles, 24);
+}
+
+TEST_F(FrameRendererTest, ASkinnedMeshIsDrawnWhereItsBonesAndBlendShapesPutIt) {
+    MeshData box = MeshBuilder().Box({}, Vec3(0.5f)).Take();
+    box.inverseBinds = {Mat4(1.0f), Mat4(1.0f)};
+    box.skin.assign(box.vertices.size(), {{0, 1}, {0.5f, 0.5f}});
+    box.blendShapes = {{"Raised", std::vector(box.vertices.size(), Vec3(0, 4, 0))}};
+    auto& skinned = Spawn<SkinnedMeshRenderer>(Mesh::From(box), Material::Unlit(kRed));
+    skinned.Self().SetPosition({500, 0, 0});
+    skinned.bones = {Object::Create("Still"), Object::Create("Moved")};
+    skinned.bones[1]->SetPosition({3, 0, 0});
+    skinned.SetBlendShapeWeight(0, 50);
+    skinned.SetBlendShapeWeight(2, 100);
+    shots.Take();
+
+    EXPECT_THAT(PixelAt(shots.Take(), {1.5f, 2, 0}), LooksLike(kRed, 1));
+}
+
+TEST_F(FrameRendererTest, OverlaysStaySharpAndUprightWhileTheWorldIsScaled) {
+    Bitmap stripes(2, 2, kGreen);
+    stripes.At(0, 0) = kBlue;
+    const TextureRegion picture{Texture::FromBitmap(stripes)};
+    Spawn<Overlay>([&](DrawList& list) { AddRect(list, {{11, 0}, {13, 2}}, picture); }).sortOrder = 1;
+    Spawn<Overlay>([&](DrawList& list) { AddRect(list, {{0, 0}, {20, 20}}, Sprite::White().Image(1), kBlack); });
+    Ball({1.5f, 3, 0}, Material::Unlit(kRed));
+    Rendering::SetScale(0.5f);
+
+    const Bitmap shot = shots.Take();
+    EXPECT_EQ(shot.Cropped(11, 318, 2, 2), stripes);
+    EXPECT_THAT(PixelAt(shot, {1.5f, 3, 0}), LooksLike(kRed, 1));
+
+    Bitmap patch(1, 1, kRed);
+    picture.texture->Update(1, 1, patch);
+    EXPECT_EQ(shots.Take().Cropped(12, 319, 1, 1), patch);
+}
+
+TEST_F(FrameRendererTest, ACameraWithATargetFillsItUprightAndAPhotographShowsOnlyItsSubject) {
+    MeshRenderer& subject = Ball({0, 1, 0}, Material::Unlit(kRed));
+    Ball({0, -1, 0}, Material::Unlit(kGreen));
+    Camera& portrait = Spawn<Camera>();
+    portrait.Self().SetPosition({0, 0, -5});
+    portrait.orthographic = true;
+    portrait.orthographicHalfHeight = 2;
+    portrait.target = Texture::Blank(40, 40);
+    Spawn<Overlay>([&](DrawList& list) { AddRect(list, {{0, 280}, {40, 320}}, {portrait.target}); });
+
+    const Bitmap shot = shots.Take();
+    EXPECT_EQ(Camera::Main(), Handle<Camera>(camera));
+    EXPECT_THAT(shot.At(20, 10), LooksLike(kRed, 1));
+    EXPECT_THAT(shot.At(20, 30), LooksLike(kGreen, 1));
+
+    const Bitmap photograph = Rendering::Photograph(subject.Self(), portrait.CurrentView(), {}, 40, 40).value();
+    EXPECT_EQ(photograph.At(20, 10), Rgba8(kRed));
+    EXPECT_EQ(photograph.At(20, 30).a, 0);
+}
+
+TEST_F(FrameRendererTest, NothingIsPreparedWhenWarmedThingsComeIntoView) {
+    AddGround();
+    Ball({1, 1, 0}, Material::Lit(), Shadow::Still);
+    MeshRenderer& outOfView = Ball({0, 0, -100}, Material::Unlit(), Shadow::Moving);
+    MeshRenderer& hidden = Ball({}, Material::Lit());
+    hidden.material->texture = Texture::FromBitmap(Bitmap(4, 4, kRed));
+    hidden.Self().SetActive(false);
+    Rendering::WarmUp(hidden.Self());
+    Spawn<Overlay>([](DrawList& list) { list.coversScreen = true; }).Destroy();
+    shots.Take();
+    EXPECT_GT(Rendering::LastFrame().preparations, 0);
+
+    RunFrames();
+    outOfView.Self().SetPosition({});
+    hidden.Self().SetActive(true);
+    shots.Take();
+    EXPECT_EQ(Rendering::LastFrame().preparations, 0);
+}
+
+TEST_F(FrameRendererTest, DebugLinesLastOneFrame) {
+    camera.background = kBlack;
+    const auto hasRed = [&] { return std::ranges::any_of(shots.Take().Pixels(), [](Rgba8 p) { return p.r > 0; }); };
+    DebugLines::Box({}, Vec3(2), kRed);
+    EXPECT_FALSE(hasRed());
+    DebugLines::SetShown(true);
+    DebugLines::Box({}, Vec3(2), kRed);
+    EXPECT_TRUE(hasRed());
+    RunFrames();
+    EXPECT_FALSE(hasRed());
+}
+
+}  // namespace
+}  // namespace engine
