@@ -54,7 +54,8 @@ protected:
     }
 
     void AddGround() {
-        Spawn<MeshRenderer>(MeshBuilder().Plane({}, {30, 30}).Build(), Material::Lit()).material->isGround = true;
+        Spawn<MeshRenderer>(MeshBuilder().Plane({}, {30, 30}).Build(), Material::Lit(kWhite.Shaded(0.8f)))
+            .material->isGround = true;
     }
 
     Rgba8 PixelAt(const Bitmap& shot, Vec3 world) const {
