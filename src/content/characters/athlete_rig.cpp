@@ -1,8 +1,11 @@
 #include "content/characters/athlete_rig.h"
 
+#include "engine/core/data_node.h"
 #include "engine/scene/template.h"
 #include "kit/character/footwork.h"
 #include "kit/character/state_behaviours.h"
+#include "match/player/ball_gaze.h"
+#include "match/player/ball_reach.h"
 
 namespace {
 
@@ -17,8 +20,22 @@ std::shared_ptr<const AnimationMachine> LoadMachine() {
                                    {"DisableRootMotion", std::make_shared<DisableRootMotionOnEnter>()}});
 }
 
+std::shared_ptr<const BallReach::Touches> LoadTouches() {
+    return std::make_shared<BallReach::Touches>(
+        BallReach::ReadTouches(DataNode::LoadAsset("animation/athlete/reach.json")));
+}
+
 RunStatic<std::shared_ptr<const AnimationMachine>> sharedMachine(LoadMachine);
+RunStatic<std::shared_ptr<const BallReach::Touches>> sharedTouches(LoadTouches);
 RunStatic<float> lastLoopPhase;
+
+void AddCourtInstincts(Object& root, Animator& animator) {
+    root.Add<Footwork>().animator = animator;
+    root.Add<BallGaze>().animator = animator;
+    auto& reach = root.Add<BallReach>();
+    reach.animator = animator;
+    reach.touches = *sharedTouches;
+}
 
 }  // namespace
 
@@ -37,7 +54,7 @@ CharacterModel& AddAthleteRig(Object& parent, std::string name, AthleteRole role
     if (role == AthleteRole::OnShow) {
         model._animator->Play("Showcase");
     } else {
-        root.Add<Footwork>().animator = model._animator;
+        AddCourtInstincts(root, *model._animator);
     }
     return model;
 }

@@ -133,6 +133,7 @@ void Animator::PoseBones() {
     }
     pose_ = restPose_;
     for (LayerPlayer& layer : layers_) layer.Apply(parameters_, pose_);
+    Self().Each<PoseAdjuster>([&](PoseAdjuster& adjuster) { adjuster.AdjustPose(machine_->skeleton, pose_); });
     for (size_t index = 0; index < bones_.size(); ++index) {
         Object* bone = bones_[index].Get();
         if (!bone) continue;

@@ -17,6 +17,15 @@ public:
     virtual void OnClipEvent(std::string_view name) = 0;
 };
 
+// Implemented by components beside an Animator that bend its pose to the scene, before the bones take it.
+// It may be asked more than once in a frame.
+class PoseAdjuster {
+public:
+    virtual ~PoseAdjuster() = default;
+
+    virtual void AdjustPose(const Skeleton& skeleton, Pose& pose) = 0;
+};
+
 // Runs a state machine on game time and poses the objects beneath it that are named after its bones.
 //
 // However long the frame, each event of a layer's current state is raised once, in order, with the

@@ -43,23 +43,30 @@ void FollowWithCollar(const Skeleton& skeleton, const Skeleton::Limb& limb, Vec3
     pose[collar].rotation *= glm::angleAxis(angle, glm::normalize(axis));
 }
 
+// The two bones of a limb that reaches for a target, as vectors in model space.
+struct Bend {
+    Vec3 upper;
+    Vec3 lower;
+    Vec3 hinge;
+};
+
+Bend FindBend(const Skeleton::Limb& limb, const Pose& pose, Vec3 toTarget, Vec3 jointDirection) {
+    const float upper = glm::length(pose[limb.lower].position);
+    const float lower = glm::length(pose[limb.end].position);
+    const float wanted = glm::length(toTarget);
+    const Vec3 axis = wanted > kTiny ? toTarget / wanted : -kUp;
+    const float distance = std::clamp(wanted, kShortestReach * (upper + lower), kLongestReach * (upper + lower));
+    const float along = (upper * upper - lower * lower + distance * distance) / (2 * distance);
+    const Vec3 out = Across(jointDirection, axis);
+    const Vec3 joint = axis * along + out * std::sqrt(std::max(upper * upper - along * along, 0.0f));
+    return {joint, axis * distance - joint, glm::cross(axis, out)};
+}
+
 // Returns the lower bone's rotation in model space.
-Quat BendJoint(const Skeleton& skeleton, const Skeleton::Limb& limb, Vec3 target, Vec3 bend, Pose& pose) {
-    const Vec3 root = skeleton.InModelSpace(pose, limb.upper).position;
-    const float upperLength = glm::length(pose[limb.lower].position);
-    const float lowerLength = glm::length(pose[limb.end].position);
-    const float length = upperLength + lowerLength;
-    const float wanted = glm::distance(root, target);
-    const Vec3 axis = wanted > kTiny ? (target - root) / wanted : Vec3(0, -1, 0);
-    const float distance = std::clamp(wanted, kShortestReach * length, kLongestReach * length);
-
-    const float along = (upperLength * upperLength - lowerLength * lowerLength + distance * distance) / (2 * distance);
-    const Vec3 out = Across(bend, axis);
-    const Vec3 joint = axis * along + out * std::sqrt(std::max(upperLength * upperLength - along * along, 0.0f));
-    const Vec3 hinge = glm::cross(axis, out);
-    const Quat upper = Aim(pose[limb.lower].position, limb.bend, joint, hinge);
-    const Quat lower = Aim(pose[limb.end].position, limb.bend, axis * distance - joint, hinge);
-
+Quat BendJoint(const Skeleton& skeleton, const Skeleton::Limb& limb, Vec3 target, Vec3 jointDirection, Pose& pose) {
+    const Bend bend = FindBend(limb, pose, target - skeleton.InModelSpace(pose, limb.upper).position, jointDirection);
+    const Quat upper = Aim(pose[limb.lower].position, limb.bend, bend.upper, bend.hinge);
+    const Quat lower = Aim(pose[limb.end].position, limb.bend, bend.lower, bend.hinge);
     const Quat parent = skeleton.InModelSpace(pose, skeleton.bones[limb.upper].parent).rotation;
     pose[limb.upper].rotation = glm::conjugate(parent) * upper;
     pose[limb.lower].rotation = glm::conjugate(upper) * lower;
@@ -92,6 +99,24 @@ void ReachLimb(const Skeleton& skeleton, const Skeleton::Limb& limb, const LimbG
     if (limb.collar > 0.0f) FollowWithCollar(skeleton, limb, goal.target, pose);
     const Quat forearm = BendJoint(skeleton, limb, goal.target, goal.bend, pose);
     if (limb.palm) FacePalm(limb, glm::conjugate(forearm) * goal.end, pose);
+}
+
+void ShiftLimb(const Skeleton& skeleton, const Skeleton::Limb& limb, Vec3 target, Pose& pose) {
+    const BonePose upper = skeleton.InModelSpace(pose, limb.upper);
+    const BonePose end = skeleton.InModelSpace(pose, limb.end);
+    const Quat swing = RotationBetween(end.position - upper.position, target - upper.position);
+    const Vec3 hinge = upper.rotation * glm::cross(pose[limb.lower].position, limb.bend);
+    const Bend bend =
+        FindBend(limb, pose, target - upper.position, swing * glm::cross(hinge, end.position - upper.position));
+    TurnBone(skeleton, limb.upper, RotationBetween(upper.rotation * pose[limb.lower].position, bend.upper), pose);
+    const Vec3 lower = skeleton.InModelSpace(pose, limb.lower).rotation * pose[limb.end].position;
+    TurnBone(skeleton, limb.lower, RotationBetween(lower, bend.lower), pose);
+    pose[limb.end].rotation = glm::conjugate(skeleton.InModelSpace(pose, limb.lower).rotation) * end.rotation;
+}
+
+void TurnBone(const Skeleton& skeleton, int bone, const Quat& turn, Pose& pose) {
+    const Quat parent = skeleton.InModelSpace(pose, skeleton.bones[bone].parent).rotation;
+    pose[bone].rotation = glm::conjugate(parent) * turn * parent * pose[bone].rotation;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/data_node.h"
 
 namespace engine {
@@ -45,6 +46,12 @@ int Skeleton::Find(std::string_view name) const {
         if (bones[bone].name == name) return static_cast<int>(bone);
     }
     return kNoBone;
+}
+
+const Skeleton::Limb& Skeleton::LimbNamed(std::string_view name) const {
+    const auto found = std::ranges::find(limbs, name, &Limb::name);
+    ENSURE(found != limbs.end(), "the skeleton has no such limb");
+    return *found;
 }
 
 Pose Skeleton::RestPose() const {

@@ -39,6 +39,8 @@ struct Skeleton {
     static Skeleton Read(const DataNode& data);
 
     int Find(std::string_view name) const;
+    // The limb must exist.
+    const Limb& LimbNamed(std::string_view name) const;
     Pose RestPose() const;
     // Where a pose puts a bone relative to the model; the identity for kNoBone.
     BonePose InModelSpace(const Pose& pose, int bone) const;

@@ -1,6 +1,7 @@
 #include "kit/character/character_body.h"
 
 #include "engine/physics/body.h"
+#include "engine/render/debug_lines.h"
 
 namespace VARNOKGameKit {
 
@@ -20,6 +21,7 @@ bool CharacterBody::GroundCheck(float checkDistance, CastHit& hit) const {
 }
 
 bool CharacterBody::FindsGroundFrom(Vec3 origin, float checkDistance, CastHit& hit) const {
+    DebugLines::Line(origin, origin - Self().Up() * checkDistance, Color::Hex(0xFF0000));
     const std::optional<CastHit> found = Physics::CastRay(origin, -Self().Up(), checkDistance, _groundMask);
     if (found) hit = *found;
     return found.has_value();

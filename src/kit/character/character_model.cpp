@@ -3,6 +3,7 @@
 #include "engine/animation/spring_chain.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 
 namespace VARNOKGameKit {
@@ -14,18 +15,12 @@ constexpr float kBlockStartWeight = 0.5f;
 constexpr float kBlockRiseDelay = 0.1f;
 constexpr float kBlockRiseSeconds = 0.1f;
 
-// Hats and outfits are switched by their objects.
-Object* ObjectOf(Handle<MeshRenderer> renderer) {
-    const auto* component = static_cast<Component*>(renderer.Identity().Find());
-    return component ? &component->Self() : nullptr;
-}
-
 void Hide(Handle<MeshRenderer> renderer) {
-    if (Object* object = ObjectOf(renderer)) object->SetActive(false);
+    if (renderer) renderer->Self().SetActive(false);
 }
 
 void Discard(Handle<MeshRenderer> renderer) {
-    if (Object* object = ObjectOf(renderer)) object->Destroy();
+    if (renderer) renderer->Self().Destroy();
 }
 
 // A ball that is held in the hand is under the model too, but is no part of it.

@@ -1,5 +1,6 @@
 #include "content/characters/athlete_rig.h"
 
+#include "match/player/ball_reach.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -158,6 +159,43 @@ TEST_F(AthleteRigTest, FeetOnTheSandDoNotSkateAtAnySpeedOrHeading) {
         ASSERT_GT(slips.size(), 50u) << testing::PrintToString(velocity);
         std::ranges::sort(slips);
         EXPECT_LT(slips[slips.size() / 2], 0.3f * glm::length(velocity)) << testing::PrintToString(velocity);
+    }
+}
+
+// A hand keyed past its shoulder, or a palm keyed through its forearm, spins a bone round in one frame.
+TEST_F(AthleteRigTest, NoBoneFlipsInAnyState) {
+    constexpr float kLargestTurn = 75.0f;
+    const AnimationMachine& machine = *AthleteMachine();
+    for (const AnimationMachine::Layer& layer : machine.layers) {
+        for (const AnimationMachine::State& state : layer.states) {
+            ClipMix mix;
+            state.motion.Weigh(machine.parameters, 1.0f, 1.0f, mix);
+            if (mix.Empty()) continue;
+            const std::vector<Pose>& frames = mix.Lead().frames;
+            for (size_t frame = 1; frame < frames.size(); ++frame) {
+                for (size_t bone = 0; bone < frames[frame].size(); ++bone) {
+                    const float likeness = glm::dot(frames[frame - 1][bone].rotation, frames[frame][bone].rotation);
+                    EXPECT_GT(std::abs(likeness), std::cos(glm::radians(kLargestTurn / 2)))
+                        << state.name << ": " << machine.skeleton.bones[bone].name << " at frame " << frame;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(AthleteRigTest, HandsStretchToABallOffTheMarkAndRelaxAfterIt) {
+    Object& ball = Object::Create("Ball");
+    model->Self().Get<BallReach>()->ball = ball;
+    const Vec3 foot = Bone("FootR");
+    for (const Vec3& offset : {Vec3(0.45f, 0.1f, 0), {-0.3f, 0.45f, 0}, {0, -0.3f, 0.25f}}) {
+        ball.SetPosition(kBumpPoint + offset);
+        animator->Play("Receive Hit", 1);
+        RunSeconds(0.1f);
+        EXPECT_THAT((Bone("HandL") + Bone("HandR")) / 2.0f, IsNear(ball.Position(), kTouchingDistance));
+        EXPECT_THAT(Bone("FootR"), IsNear(foot, 0.12f));
+        RunSeconds(1.5f);
+        EXPECT_GT(Bone("HandR").x - Bone("HandL").x, 0.6f);
+        EXPECT_NEAR(Bone("Hips").x, 0.0f, 0.05f);
     }
 }
 

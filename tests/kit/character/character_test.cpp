@@ -1,0 +1,115 @@
+#include "engine/core/data_node.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/template.h"
+#include "kit/character/character_death.h"
+#include "kit/character/character_model.h"
+#include "kit/character/character_walk.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr int kGroundLayer = 3;
+
+std::shared_ptr<const AnimationMachine> StillMachine() {
+    return AnimationMachine::Read(
+        DataNode::Parse(R"({"parameters": {"NormalizedSpeed": {"type": "float"}, "IdleStart": {"type": "bool"}},
+                            "layers": [{"start": "Still", "states": {"Still": {}}}]})",
+                        "machine"),
+        DataNode::Parse(R"({"bones": []})", "skeleton"), {});
+}
+
+class KitCharacterTest : public EngineTest {
+protected:
+    KitCharacterTest() {
+        const BuildScope building;
+        Object& root = Object::Create("Character");
+        root.Add<Body>().usesWorldGravity = false;
+        character = root.Add<Character>();
+        character->_body = body = root.Add<CharacterBody>();
+        character->_brain = root.AddChild("Brain");
+        character->_brain->Add<CharacterDeath>();
+        character->OnDeathInstance.Subscribe(character.Get(), [this] { story.push_back("died"); });
+        character->OnHit.Subscribe(character.Get(), [this] { story.push_back("hit"); });
+        body->_groundMask = LayerMask::Of(kGroundLayer);
+        body->_model = model = root.AddChild("Model").Add<CharacterModel>();
+        model->_animator = model->Self().Add<Animator>(StillMachine());
+        model->_hips = model->Self().AddChild("Hips", kUp);
+        hips = model->_hips->Add<Body>();
+        model->_hips->Add<SphereCollider>();
+    }
+
+    CharacterWalk<CharacterBase>& AddWalk(const std::string& name) {
+        auto& walk = character->Brain()->Add<CharacterWalk<CharacterBase>>();
+        walk._type = AbilityType::Movement;
+        walk.OnAbilityStarted.Subscribe(&walk, [this, name] { story.push_back("start " + name); });
+        walk.OnAbilityEnded.Subscribe(&walk, [this, name] { story.push_back("end " + name); });
+        return walk;
+    }
+
+    Handle<Character> character;
+    Handle<CharacterBody> body;
+    Handle<CharacterModel> model;
+    Handle<Body> hips;
+    std::vector<std::string> story;
+};
+
+TEST_F(KitCharacterTest, OneMovementRunsAtATimeAndTheLastHitKillsAndEndsIt) {
+    auto& first = AddWalk("first");
+    auto& second = AddWalk("second");
+    RunFrames();
+    first.StartAbility();
+    first.StartAbility();
+    second.StartAbility();
+    character->Hit(60);
+    character->Hit(40);
+    EXPECT_THAT(story,
+                testing::ElementsAre("start first", "end first", "start second", "hit", "hit", "died", "end second"));
+}
+
+TEST_F(KitCharacterTest, HalfAnInputWalksAtAQuarterOfTheSpeedAndTurnsTheBody) {
+    auto& walk = AddWalk("walk");
+    walk.inputMove = kRight * 0.5f;
+    walk.StartAbility();
+    RunSeconds(1);
+    EXPECT_THAT(character->Velocity(), IsNear(kRight * 1.25f, 1e-3f));
+    EXPECT_THAT(body->Self().Forward(), IsNear(kRight, 0.01f));
+}
+
+TEST_F(KitCharacterTest, FallingOutOfTheWorldKillsOnceAndFreesTheRagdoll) {
+    RunFrames();
+    EXPECT_TRUE(hips->IsKinematic());
+    character->SetVelocity({0, -10, 0});
+    RunSeconds(1);
+    EXPECT_THAT(story, testing::ElementsAre("died"));
+    EXPECT_FALSE(hips->IsKinematic());
+    EXPECT_FALSE(model->Animator()->Enabled());
+
+    character->Brain()->Get<CharacterDeath>()->NotifyWaterCollision(0.0f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(glm::length(hips->Velocity()), 2.0f, 1.5f);
+}
+
+TEST_F(KitCharacterTest, OnlyTheSideRaysFindALedgeBesideAGap) {
+    Object& ledge = Object::Create("Ledge");
+    ledge.layer = kGroundLayer;
+    ledge.SetPosition({-0.8f, -0.55f, 0});
+    ledge.Add<BoxCollider>();
+    RunSeconds(0.1f);
+    EXPECT_FALSE(body->IsGrounded());
+    body->groundCheckMultipleCheck = true;
+    RunSeconds(0.1f);
+    EXPECT_TRUE(body->IsGrounded());
+}
+
+TEST_F(KitCharacterTest, ABallHeldInTheHandIsNotMadePartOfTheRagdoll) {
+    model->_ballContainer = model->Hips()->AddChild("Hand");
+    Object& ball = model->BallContainer()->AddChild("Ball");
+    ball.Add<Body>().SetKinematic(true);
+    const Handle<Collider> shape = ball.Add<SphereCollider>();
+    RunFrames();
+    EXPECT_FALSE(shape->isTrigger);
+    EXPECT_TRUE(hips->Self().Get<Collider>()->isTrigger);
+}
+
+}  // namespace
