@@ -12,6 +12,8 @@
 #include "engine/scene/world.h"
 #include "engine/storage/storage.h"
 #include "engine/tween/tween_player.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_pointer.h"
 
 namespace engine {
 
@@ -37,6 +39,8 @@ void Engine::Step(float realSeconds) {
     Scenes::AdvanceJobs();
 
     world.FirstFrameCalls();
+    Canvas::SettleAll();
+    UiPointer::Dispatch();
 
     while (Time::NextPhysicsStep()) {
         world.PhysicsStepCalls();
@@ -52,6 +56,7 @@ void Engine::Step(float realSeconds) {
     world.LateFrameCalls();
 
     Scenes::FinishFrame();
+    Canvas::SettleAll();
 }
 
 void Engine::SetPaused(bool paused) {

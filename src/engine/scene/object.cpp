@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/hierarchy_listener.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
@@ -43,6 +44,7 @@ void Object::Destroy() { World::Current().Doom(*this); }
 void Object::SetParent(Handle<Object> parent, Keep keep) {
     if (parent.Get() == parent_) return;
     ENSURE(!parent || !parent->IsUnder(*this), "an object cannot go under itself");
+    const Handle<Object> formerParent = parent_;
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
@@ -59,6 +61,7 @@ void Object::SetParent(Handle<Object> parent, Keep keep) {
         const Vec3 parentScale = parent_ ? parent_->WorldScale() : Vec3(1.0f);
         if (parentScale.x * parentScale.y * parentScale.z != 0.0f) SetLocalScale(scale / parentScale);
     }
+    Each<HierarchyListener>([&](HierarchyListener& listener) { listener.OnParentChanged(formerParent, keep); });
     RefreshActivity();
 }
 
@@ -70,6 +73,7 @@ void Object::SetSiblingIndex(size_t index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), this);
+    Each<HierarchyListener>([](HierarchyListener& listener) { listener.OnSiblingIndexChanged(); });
 }
 
 Handle<Object> Object::FindDescendant(std::string_view wanted) const {
