@@ -16,30 +16,29 @@ namespace {
 constexpr std::size_t kTakes = 3;
 constexpr float kInaudibleDb = -54.0f;
 constexpr float kFadeOutSeconds = 0.02f;
-// How hard the loudest peaks are rounded off; 1 takes about 2.4 dB from them.
-constexpr float kDrive = 1.0f;
 constexpr Filter kSubsonicCut = {.pass = Pass::High, .hz = 28.0f, .q = 0.7f};
 // Far below hearing; it keeps dying filters out of the denormal numbers, which are very slow.
 constexpr float kNoiseFloor = 1e-9f;
 
-Stereo Play(const Track& track, float detune, Noise& noise) {
+// `played` is the caller's, so that one long buffer serves every track.
+void Play(const Track& track, float detune, Noise& noise, Stereo& played) {
     std::map<std::tuple<float, std::size_t, std::size_t>, Stereo> takes;
-    Stereo played;
+    played.Resize(0);
     for (std::size_t i = 0; i < track.notes.size(); ++i) {
         const Note& note = track.notes[i];
         Stereo& take = takes[{note.pitch, Frames(note.seconds), i % kTakes}];
         if (take.Size() == 0) take = Voice(track.instrument, note, detune, noise);
         played.Add(take, Frames(note.start), note.gain * track.gain, note.pan);
     }
-    return played;
 }
 
 Stereo PlayInRoom(const Recipe& recipe) {
     Noise noise(recipe.name);
     Stereo mix;
     Stereo send;
+    Stereo played;
     for (const Track& track : recipe.tracks) {
-        const Stereo played = Play(track, recipe.detune, noise);
+        Play(track, recipe.detune, noise, played);
         mix.Add(played, 0, 1.0f);
         send.Add(played, 0, track.room);
     }
@@ -55,8 +54,8 @@ void Wrap(Mono& samples, std::size_t frames) {
     samples.resize(frames);
 }
 
-void RoundPeaks(Mono& samples, float peak) {
-    for (float& sample : samples) sample = std::tanh(kDrive * sample / peak) / std::tanh(kDrive);
+void RoundPeaks(Mono& samples, float peak, float drive) {
+    for (float& sample : samples) sample = std::tanh(drive * sample / peak) / std::tanh(drive);
 }
 
 void TrimTail(Stereo& sound) {
@@ -81,7 +80,7 @@ Stereo MixDown(const Recipe& recipe) {
         if (recipe.loopSeconds) Wrap(*side, Frames(*recipe.loopSeconds));
     }
     const float peak = mix.Peak();
-    for (Mono* side : {&mix.left, &mix.right}) RoundPeaks(*side, peak);
+    for (Mono* side : {&mix.left, &mix.right}) RoundPeaks(*side, peak, recipe.drive);
     if (!recipe.loopSeconds) TrimTail(mix);
     mix.Scale(GainOfDb(recipe.peakDb));
     return mix;

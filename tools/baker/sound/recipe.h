@@ -97,6 +97,8 @@ struct Recipe {
     float detune = 0.0f;
     float roomSeconds = 0.0f;
     float peakDb = 0.0f;
+    // How hard the loudest peaks are rounded off, for punch; 1 takes about 2.4 dB from them.
+    float drive = 0.0f;
     std::optional<double> loopSeconds;
 };
 

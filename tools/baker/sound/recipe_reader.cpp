@@ -15,6 +15,7 @@ using engine::DataNode;
 constexpr double kSecondsPerBarAtOneBeatAMinute = 240.0;
 constexpr float kUsualTempo = 120.0f;
 constexpr float kUsualRoomSeconds = 0.5f;
+constexpr float kCleanDrive = 0.2f;
 constexpr float kUsualHold = 0.2f;
 constexpr float kSoftestScatter = 0.35f;
 constexpr float kWidestScatter = 0.85f;
@@ -103,7 +104,8 @@ Recipe ReadRecipe(const DataNode& node, const Library& library, std::string name
     Recipe recipe = {.name = std::move(name),
                      .detune = detune,
                      .roomSeconds = ReadPositive(node, "roomSeconds", kUsualRoomSeconds),
-                     .peakDb = node["peakDb"].As<float>()};
+                     .peakDb = node["peakDb"].As<float>(),
+                     .drive = ReadPositive(node, "drive", kCleanDrive)};
     if (loopBars > 0) recipe.loopSeconds = loopBars * metre.barSeconds;
     for (const DataNode& track : node["tracks"].Items(1)) {
         const auto scatter = track.Find("scatter");
