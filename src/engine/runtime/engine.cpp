@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/core/random.h"
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
@@ -50,10 +51,11 @@ void Engine::Step(float realSeconds) {
     world.FrameCalls();
     RoutineScheduler::Current().ResumeDue();
     Animator::AdvanceAll();
+    TweenPlayer::Current().Advance();
 
     Physics::ShowBetweenSteps(Time::PhysicsStepFraction());
-    TweenPlayer::Current().Advance();
     world.LateFrameCalls();
+    CameraRig::UpdateAll();
 
     Scenes::FinishFrame();
     Canvas::SettleAll();
