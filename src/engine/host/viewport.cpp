@@ -19,6 +19,12 @@ Viewport FitViewport(PixelSize window) {
     return {(window.width - width) / 2, (window.height - height) / 2, {width, height}};
 }
 
+Vec2 ScreenPointAt(Vec2 windowFraction, PixelSize window) {
+    const Viewport viewport = FitViewport(window);
+    const Vec2 fromBottomLeft(windowFraction.x, 1.0f - windowFraction.y);
+    return fromBottomLeft * Vec2(window.width, window.height) - Vec2(viewport.x, viewport.y);
+}
+
 PixelSize DefaultWindowSize(PixelSize desktop) {
     const auto [width, height] = kDefaultWindowSize;
     const int fitted = std::min({height, desktop.height * kDesktopPercentUsed / 100, desktop.width * height / width});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 struct PixelSize {
@@ -22,6 +24,9 @@ struct Viewport {
 
 // The game is laid out for shapes from 3:4 to 9:21; any other window gets bars on two sides.
 Viewport FitViewport(PixelSize window);
+
+// The screen pixel, from the viewport's bottom left, at a fraction of the window from its top left.
+Vec2 ScreenPointAt(Vec2 windowFraction, PixelSize window);
 
 // The default size, scaled down if it would not fit on a desktop this large.
 PixelSize DefaultWindowSize(PixelSize desktop);

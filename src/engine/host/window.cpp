@@ -9,6 +9,7 @@
 #include "engine/host/backend/input_translator.h"
 #include "engine/host/options.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 namespace {
@@ -132,6 +133,15 @@ PixelSize Window::Size() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(backend_->window.get(), &size.width, &size.height);
     return size;
+}
+
+void Window::SetIcon(Bitmap icon) {
+    constexpr int kPixelBytes = sizeof(Rgba8);
+    SDL_Surface* const surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels().data(), icon.Width(), icon.Height(), kPixelBytes * 8,
+                                           icon.Width() * kPixelBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(backend_->window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::ReadEvents() {

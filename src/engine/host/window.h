@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Bitmap;
+
 // A surface to draw on, with an OpenGL ES 3.0 context that is current for as long as it lives. One at a time.
 class Window {
 public:
@@ -18,6 +20,7 @@ public:
     ~Window();
 
     PixelSize Size() const;
+    void SetIcon(Bitmap icon);
 
     // Hands the pointer and the keyboard to InputFeed and follows the window's state.
     void ReadEvents();

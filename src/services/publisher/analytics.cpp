@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_static.h"
 #include "engine/core/wall_clock.h"
+#include "services/publisher/privacy.h"
 
 namespace services::Analytics {
 namespace {
@@ -40,6 +41,7 @@ Json ToJson(const Properties& properties) {
 }
 
 void Send(std::string_view name, const Json& fields, const Properties& properties) {
+    if (!Privacy::AllowsAnalytics()) return;
     Json event = {{"time", engine::WallClock::Now().time_since_epoch().count()}, {"event", name}};
     event.update(fields);
     event["properties"] = ToJson(properties);

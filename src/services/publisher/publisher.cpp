@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "services/publisher/analytics.h"
 #include "services/publisher/remote_config.h"
+#include "services/publisher/store.h"
 
 namespace services::Publisher {
 namespace {
@@ -22,6 +23,7 @@ void Initialize(const Settings& settings) {
     if (settings.remoteConfig) RemoteConfig::Set(*settings.remoteConfig);
     if (!settings.dataDirectory.empty()) {
         Analytics::WriteTo(settings.dataDirectory / "analytics.jsonl");
+        Store::KeepReceiptsIn(settings.dataDirectory / "receipts.txt");
     }
     state->initialized = true;
     state->onInitialized.Raise();

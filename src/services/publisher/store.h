@@ -14,6 +14,7 @@ enum class ProductType { Consumable, NonConsumable };
 
 struct Product {
     std::string id;
+    // A localisation term.
     std::string title;
     ProductType type = ProductType::Consumable;
     double price = 0.0;

@@ -76,8 +76,7 @@ Vec2 InputTranslator::FromWindowPoint(int x, int y) const {
 Vec2 InputTranslator::FromWindowFraction(Vec2 fromTopLeft) const {
     PixelSize pixels;
     SDL_GL_GetDrawableSize(window_, &pixels.width, &pixels.height);
-    const Viewport viewport = FitViewport(pixels);
-    return Vec2(fromTopLeft.x, 1.0f - fromTopLeft.y) * Vec2(pixels.width, pixels.height) - Vec2(viewport.x, viewport.y);
+    return ScreenPointAt(fromTopLeft, pixels);
 }
 
 }  // namespace engine
