@@ -1,6 +1,7 @@
 #include "match/flight/parabola.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/debug_lines.h"
 
 namespace Volley {
 namespace {
@@ -8,10 +9,12 @@ namespace {
 constexpr float kShortestFlight = 0.1f;  // seconds; for a flight with no height to climb or fall
 constexpr float kWeakestGravity = 0.01f;
 constexpr float kNoDirection = 1e-15f;
+constexpr Color kPathColor{0.0f, 1.0f, 0.0f, 1.0f};
 
 FlightPath Trace(LaunchData& flight, Vec3 startPoint) {
     flight.startPosition = startPoint;
     const FlightPath path = flight.GetPath();
+    for (int i = 0; i < kPathSegments; ++i) DebugLines::Line(path[i], path[i + 1], kPathColor);
     return path;
 }
 
