@@ -1,0 +1,54 @@
+#include "app/app.h"
+
+#include "app/config/remote_config_loader.h"
+#include "kit/save/save_manager.h"
+#include "progression/ads/ads_manager.h"
+#include "progression/leagues/leagues_manager.h"
+#include "services/device/network.h"
+
+namespace Volley {
+
+bool App::AreConsumablesEnabled() const {
+    constexpr int kFirstLeagueWithBoosters = 2;
+    return ConsumablesEnabled && SaveManager::currentSave->lastLeagueNumber >= kFirstLeagueWithBoosters;
+}
+
+bool App::InternetIsConnected() { return services::Network::IsReachable(); }
+
+void App::OnFirstFrame() {
+    SaveManager::LoadGame();
+    profileLoaded_ = true;
+    InitSaveData();
+    CopyRemoteFlags();
+}
+
+void App::OnFrame() { currentLevel = SaveManager::currentSave->currentLevel; }
+
+void App::OnAppPause(bool) { SaveLoadedProfile(); }
+
+void App::OnAppQuit() { SaveLoadedProfile(); }
+
+void App::InitSaveData() {
+    _gameInfos.currentLeagueSelected = leaguesManager->AllLeagues().front();
+    _gameInfos.isTutorial = !SaveManager::currentSave->doneTutorial;
+    leaguesManager->InitLeaguesDatas();
+}
+
+void App::CopyRemoteFlags() {
+    const GameConfiguration& remote = *RemoteConfigLoader::GameConfiguration;
+    _gameInfos.scoreToWin = remote.scoreToWin;
+    _gameInfos.statUpgradeMultiplier = remote.statUpgradeMultiplier;
+    MetaEnabled = remote.metaEnabled;
+    ConsumablesEnabled = remote.consumablesEnabled;
+    StatsAdditionalEffectsEnabled = remote.statsAdditionalEffectsEnabled;
+    ImprovedAI = remote.improvedAI;
+    ImprovedBlock = remote.improvedBlock;
+    AdsManager::Instance()->FsBeforeEndScreen = remote.fsBeforeEndScreen;
+}
+
+// Until the load, the running profile is a blank one that must not replace the player's.
+void App::SaveLoadedProfile() const {
+    if (profileLoaded_) SaveManager::SaveGame();
+}
+
+}  // namespace Volley

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/game_infos.h"
+#include "kit/singleton.h"
+
+class LeaguesManager;
+
+namespace Volley {
+
+// The root of the application object: it loads the profile, saves it when the game is paused or closed, and keeps
+// the wallet and the feature flags.
+class App : public Singleton<App> {
+public:
+    // The profile is loaded before any other first-frame call reads it.
+    static constexpr int kCallOrder = -100;
+
+    Handle<LeaguesManager> leaguesManager;
+    int currentLevel = 1;  // A copy of the profile's, refreshed every frame.
+
+    bool MetaEnabled = true;
+    bool ConsumablesEnabled = true;
+    bool StatsAdditionalEffectsEnabled = true;
+    bool ImprovedAI = true;
+    bool ImprovedBlock = true;
+    bool JustUnlockedLeague = false;
+
+    // Each carries the amount that was asked for, a positive one for removals too. The total is in the profile.
+    Event<int> OnGoldValueChanged;
+    Event<int> OnGemValueChanged;
+    Event<int> OnTrophyValueChanged;
+    Event<int> OnStaminaConsumableValueChanged;
+
+    GameInfos& GameInfo() { return _gameInfos; }
+    bool AreConsumablesEnabled() const;
+    static bool InternetIsConnected();
+
+    // A balance stops at zero and at the largest int. An amount of 0 does nothing. None of these saves.
+    void AddGolds(int amount);
+    void RemoveGolds(int amount);
+    void AddGems(int amount);
+    void RemoveGems(int amount);
+    void AddTrophies(int amount);
+    void RemoveTrophies(int amount);
+    void AddStaminaConsumable(int amount);
+    void RemoveStaminaConsumable(int amount);
+
+private:
+    enum class Direction { Gain = 1, Loss = -1 };
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+    void InitSaveData();
+    void CopyRemoteFlags();
+    void SaveLoadedProfile() const;
+
+    void ChangeGolds(int amount, Direction direction);
+    void ChangeGems(int amount, Direction direction);
+    void ChangeStaminaConsumables(int amount, Direction direction);
+    static bool Change(int& balance, int amount, Direction direction);
+
+    GameInfos _gameInfos;
+    bool profileLoaded_ = false;
+};
+
+}  // namespace Volley

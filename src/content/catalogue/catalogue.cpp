@@ -1,0 +1,20 @@
+#include "content/catalogue/catalogue.h"
+
+#include "content/catalogue/catalogue_reading.h"
+#include "engine/core/assets.h"
+
+const Catalogue& Catalogue::Get() {
+    static RunStatic<Catalogue> catalogue([] { return Read(Assets::Read); });
+    return *catalogue;
+}
+
+Catalogue Catalogue::Read(const Source& source) {
+    using namespace CatalogueReading;
+    const Files files(source);
+    Catalogue catalogue;
+    ReadCards(files, catalogue);
+    ReadChests(files, catalogue);
+    ReadLeagues(files, catalogue);
+    ReadGear(files, catalogue);
+    return catalogue;
+}
