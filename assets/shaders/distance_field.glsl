@@ -1,5 +1,5 @@
 // For draw lists whose coverage texture holds distances. A vertex's params.x is the level, from 0 to 1,
-// at which the shape's edge lies; params.y widens the edge by that much of the level on each side.
+// at which the shape's edge lies; params.y is how much the level changes along one unit of uv.
 VARYING vec4 v_uvAndEdge;
 VARYING vec4 v_tint;
 
@@ -12,8 +12,8 @@ void main() {
 #else
 void main() {
     float level = Surface(v_uvAndEdge.xy).r;
-    float perPixel = length(vec2(dFdx(level), dFdy(level)));
-    float edgeWidth = max(perPixel + 2.0 * v_uvAndEdge.w, 1e-3);
+    // From the uv, since the level's own derivative vanishes across a thin stroke.
+    float edgeWidth = max(length(dFdx(v_uvAndEdge.xy)) * v_uvAndEdge.w, 1e-3);
     Emit(v_tint * clamp((level - v_uvAndEdge.z) / edgeWidth + 0.5, 0.0, 1.0));
 }
 #endif

@@ -13,11 +13,12 @@ using LoadingLookTest = EngineTest;
 
 TEST_F(LoadingLookTest, DrawsWithoutFaultsFromTheWidestScreenToTheTallest) {
     const Log::Capture log;
-    const LoadingLook look = BuildLoadingLook(Spawn<Canvas>().Self());
-    look.bar.SetValue(0.6f);
-    look.percentage.SetText("60%");
     for (const int width : {540, 720, 411}) {
+        Restart();
         Screen::Set(width, 960);
+        const LoadingLook look = BuildLoadingLook(Spawn<Canvas>().Self());
+        look.bar.SetValue(0.6f);
+        look.percentage.SetText("60%");
         RunFrames();
         Screenshots().Take("loading_" + std::to_string(width));
         EXPECT_THAT(TextAudit::ShownTexts(), testing::ElementsAre("Loading", "60%"));

@@ -62,8 +62,8 @@ void AddSky(Object& screen) {
 
 void AddBeach(Object& screen) {
     Picture(screen, "loading/beach", Anchor::kBottom, {0, 400}, 1.0f);
-    Picture(screen, "loading/palm", Anchor::kBottomLeft, {160, 720}, 0.9f);
-    Picture(screen, "loading/palm", Anchor::kBottomRight, {-130, 680}, 0.75f).SetLocalScale({-1, 1, 1});
+    Picture(screen, "loading/palm", Anchor::kBottomLeft, {205, 720}, 0.84f);
+    Picture(screen, "loading/palm", Anchor::kBottomRight, {-180, 680}, 0.72f).SetLocalScale({-1, 1, 1});
 }
 
 void AddSpike(Object& screen) {

@@ -8,28 +8,42 @@ namespace {
 
 constexpr float kFar = 1e12f;
 
-// Squared distances to the nearest seed, by Felzenszwalb and Huttenlocher's envelope of parabolas.
-class SquaredDistances {
+// Distances to the edge of one side of a shape, by Felzenszwalb and Huttenlocher's envelope of parabolas.
+class EdgeDistances {
 public:
-    SquaredDistances(int width, int height, float initial)
-        : width_(width), height_(height), cells_(width * height, initial) {}
+    // Every pixel starts wholly inside that side, or else wholly outside it.
+    EdgeDistances(int width, int height, bool inside)
+        : width_(width), height_(height), cells_(width * height, CellOf(inside ? 1.0f : 0.0f)) {}
 
-    void Seed(int x, int y, float squared) { cells_[y * width_ + x] = squared; }
-    float DistanceAt(int x, int y) const { return std::sqrt(cells_[y * width_ + x]); }
+    void Cover(int x, int y, float fraction) { cells_[y * width_ + x] = CellOf(fraction); }
 
     void Spread() {
-        envelope_.reserve(std::max(width_, height_));
         for (int x = 0; x < width_; ++x) SpreadAlong(&cells_[x], width_, height_);
         for (int y = 0; y < height_; ++y) SpreadAlong(&cells_[y * width_], 1, width_);
     }
 
-private:
-    struct Parabola {
-        float centre, floor, lowestFrom;
+    // Positive outside. Inside, it stops at half a pixel.
+    float At(int x, int y) const {
+        const Cell& cell = cells_[y * width_ + x];
+        return std::sqrt(cell.squared) + cell.toEdge;
+    }
 
-        float At(float x) const { return floor + (x - centre) * (x - centre); }
+private:
+    // The way to the nearest pixel that is covered at all, and on from that pixel's centre to the edge.
+    struct Cell {
+        float squared, toEdge;
+    };
+
+    struct Parabola {
+        float centre;
+        Cell cell;
+        float lowestFrom = -kFar;
+
+        float At(float x) const { return cell.squared + (x - centre) * (x - centre); }
         float Meets(const Parabola& other) const { return (At(0) - other.At(0)) / (2 * (centre - other.centre)); }
     };
+
+    static Cell CellOf(float covered) { return {covered > 0 ? 0.0f : kFar, 0.5f - covered}; }
 
     void AddToEnvelope(Parabola next) {
         for (; !envelope_.empty(); envelope_.pop_back()) {
@@ -39,21 +53,21 @@ private:
         envelope_.push_back(next);
     }
 
-    void SpreadAlong(float* line, int stride, int length) {
+    void SpreadAlong(Cell* line, int stride, int length) {
         envelope_.clear();
         for (int i = 0; i < length; ++i) {
-            if (line[i * stride] < kFar) AddToEnvelope({float(i), line[i * stride], -kFar});
+            if (line[i * stride].squared < kFar) AddToEnvelope({float(i), line[i * stride]});
         }
         if (envelope_.empty()) return;
         std::size_t lowest = 0;
         for (int i = 0; i < length; ++i) {
             while (lowest + 1 < envelope_.size() && envelope_[lowest + 1].lowestFrom < float(i)) ++lowest;
-            line[i * stride] = envelope_[lowest].At(float(i));
+            line[i * stride] = {envelope_[lowest].At(float(i)), envelope_[lowest].cell.toEdge};
         }
     }
 
     int width_, height_;
-    std::vector<float> cells_;
+    std::vector<Cell> cells_;
     std::vector<Parabola> envelope_;
 };
 
@@ -61,29 +75,22 @@ private:
 class SignedDistances {
 public:
     SignedDistances(const GreyImage& coverage, int width, int height, int margin)
-        : toInk_(width, height, kFar), toPaper_(width, height, 0) {
+        : toInk_(width, height, false), toPaper_(width, height, true) {
         for (int y = 0; y < coverage.height; ++y) {
             for (int x = 0; x < coverage.width; ++x) {
-                Seed(x + margin, y + margin, coverage.pixels[y * coverage.width + x] / 255.0f);
+                const float ink = coverage.pixels[y * coverage.width + x] / 255.0f;
+                toInk_.Cover(x + margin, y + margin, ink);
+                toPaper_.Cover(x + margin, y + margin, 1.0f - ink);
             }
         }
         toInk_.Spread();
         toPaper_.Spread();
     }
 
-    float At(int x, int y) const { return toPaper_.DistanceAt(x, y) - toInk_.DistanceAt(x, y); }
+    float At(int x, int y) const { return toInk_.At(x, y) > 0 ? -toInk_.At(x, y) : toPaper_.At(x, y); }
 
 private:
-    // A partly covered pixel tells how far its centre is from the edge.
-    void Seed(int x, int y, float covered) {
-        if (covered == 0) return;
-        const float outside = std::max(0.5f - covered, 0.0f);
-        const float inside = std::max(covered - 0.5f, 0.0f);
-        toInk_.Seed(x, y, outside * outside);
-        toPaper_.Seed(x, y, covered == 1 ? kFar : inside * inside);
-    }
-
-    SquaredDistances toInk_, toPaper_;
+    EdgeDistances toInk_, toPaper_;
 };
 
 }  // namespace

@@ -9,9 +9,7 @@
 namespace engine::GlyphAtlas {
 namespace {
 
-constexpr int kPixelsPerEm = 56;
 constexpr int kMargin = static_cast<int>(kReach * kPixelsPerEm);
-constexpr int kPageSide = 1024;
 
 // Glyphs are much of a size, so rows filled in order waste little.
 class Pages {

@@ -18,6 +18,10 @@ namespace GlyphAtlas {
 
 // How far from the ink the field reaches, in ems. Its level falls from 0.5 at the edge to 0 there.
 inline constexpr float kReach = 0.25f;
+inline constexpr int kPixelsPerEm = 56;
+inline constexpr int kPageSide = 1024;
+// How much the level changes along a page's whole side.
+inline constexpr float kLevelPerUv = kPageSide / (2 * kReach * kPixelsPerEm);
 
 // Rasterises the glyph the first time it is asked for.
 const GlyphImage& ImageOf(const Glyph& glyph);

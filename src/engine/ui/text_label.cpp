@@ -46,7 +46,8 @@ private:
         const Color color = layer.takesTagColors ? placed.color.value_or(layer.color) : layer.color;
         const float edgeLevel = 0.5f - 0.5f * layer.growth / GlyphAtlas::kReach;
         MeshFor(image.region.texture)
-            .AddQuad(quad, {image.region.Uv(inset), image.region.Uv(1.0f - inset)}, color, {edgeLevel, 0, 0, 0});
+            .AddQuad(quad, {image.region.Uv(inset), image.region.Uv(1.0f - inset)}, color,
+                     {edgeLevel, GlyphAtlas::kLevelPerUv, 0, 0});
     }
 
     UiMesh& MeshFor(const TexturePtr& page) {

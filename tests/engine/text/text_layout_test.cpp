@@ -97,7 +97,7 @@ TEST(DistanceField, MeasuresFromTheEdgeOfTheInk) {
     for (int x = 0; x < field.width / 2; ++x) {
         const float inside = static_cast<float>(x - kSpread) + 0.5f;
         const float level = field.pixels[field.height / 2 * field.width + x] / 255.0f;
-        EXPECT_NEAR(level, Clamp01(0.5f + inside / (2 * kSpread)), 0.02f) << x;
+        EXPECT_NEAR(level, Clamp01(0.5f + inside / (2 * kSpread)), 0.005f) << x;
     }
 }
 
