@@ -7,7 +7,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/svg_header.h"
 
-// The drawings in assets/images, named by their path there without ".svg": "icons/gold".
+// The drawings in assets/images, named by their path there without ".svg": "icons/coin".
 // A missing or malformed one is logged as an error and stands out in magenta.
 namespace engine::SvgLibrary {
 
