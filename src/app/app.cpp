@@ -1,6 +1,8 @@
 #include "app/app.h"
 
 #include "app/config/remote_config_loader.h"
+#include "app/dynamic_resolution.h"
+#include "app/loading/loader.h"
 #include "kit/save/save_manager.h"
 #include "progression/ads/ads_manager.h"
 #include "progression/leagues/leagues_manager.h"
@@ -20,6 +22,10 @@ void App::OnFirstFrame() {
     profileLoaded_ = true;
     InitSaveData();
     CopyRemoteFlags();
+    SwitchDynamicResolution();
+    if (!loader) return;
+    screenLoading->SetActive(true);
+    loader->StartFirstLoading();
 }
 
 void App::OnFrame() { currentLevel = SaveManager::currentSave->currentLevel; }
@@ -44,6 +50,13 @@ void App::CopyRemoteFlags() {
     ImprovedAI = remote.improvedAI;
     ImprovedBlock = remote.improvedBlock;
     AdsManager::Instance()->FsBeforeEndScreen = remote.fsBeforeEndScreen;
+}
+
+void App::SwitchDynamicResolution() {
+    const DynamicResolutionConfiguration& remote = *RemoteConfigLoader::DynamicResolutionConfiguration;
+    if (!remote.isEnabledOnAndroid) return DynamicResolution::Disable();
+    DynamicResolution::Enable();
+    DynamicResolution::SetTargetFramerate(remote.targetFPS);
 }
 
 // Until the load, the running profile is a blank one that must not replace the player's.

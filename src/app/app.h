@@ -7,6 +7,8 @@ class LeaguesManager;
 
 namespace Volley {
 
+class Loader;
+
 // The root of the application object: it loads the profile, saves it when the game is paused or closed, and keeps
 // the wallet and the feature flags.
 class App : public Singleton<App> {
@@ -14,7 +16,10 @@ public:
     // The profile is loaded before any other first-frame call reads it.
     static constexpr int kCallOrder = -100;
 
+    // Without one it only keeps the profile and the wallet, and loads no scene.
+    Handle<Loader> loader;
     Handle<LeaguesManager> leaguesManager;
+    Handle<Object> screenLoading;
     int currentLevel = 1;  // A copy of the profile's, refreshed every frame.
 
     bool MetaEnabled = true;
@@ -54,6 +59,7 @@ private:
 
     void InitSaveData();
     void CopyRemoteFlags();
+    static void SwitchDynamicResolution();
     void SaveLoadedProfile() const;
 
     void ChangeGolds(int amount, Direction direction);

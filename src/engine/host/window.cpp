@@ -21,7 +21,7 @@ constexpr const char* kNoDisplay =
 class Video {
 public:
     // A null driver leaves the choice to SDL.
-    explicit Video(const char* driver) {
+    Video(const char* driver, const char* failure) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -30,12 +30,18 @@ public:
         if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!started)
-            throw StartupError(driver ? fmt::format("cannot draw offscreen: {}", SDL_GetError()) : kNoDisplay);
+        if (!started) throw StartupError(failure);
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+// Where Wayland has nowhere to look, merely trying it complains on the terminal.
+const char* DriversToTry() {
+    const bool leaveToSdl =
+        SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+    return leaveToSdl ? nullptr : "x11,kmsdrm";
+}
 
 // Without a display SDL falls back on one of these in silence.
 bool IsInvisibleDriver(std::string_view driver) {
@@ -61,7 +67,7 @@ void RequestGles3() {
 }  // namespace
 
 struct Window::Backend {
-    explicit Backend(const char* driver) : video(driver) {}
+    Backend(const char* driver, const char* failure) : video(driver, failure) {}
 
     void Create(const std::string& title, PixelSize size, Uint32 flags) {
         RequestGles3();
@@ -113,7 +119,7 @@ Window::Window(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const std::string& title, PixelSize size) {
-    auto backend = std::make_unique<Backend>(nullptr);
+    auto backend = std::make_unique<Backend>(DriversToTry(), kNoDisplay);
     if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) throw StartupError(kNoDisplay);
     backend->Create(title, size == PixelSize{} ? SizeForDesktop() : size,
                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -124,7 +130,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, PixelSize size) {
 }
 
 std::unique_ptr<Window> Window::OpenOffscreen(PixelSize size) {
-    auto backend = std::make_unique<Backend>("offscreen");
+    auto backend = std::make_unique<Backend>("offscreen", "this SDL cannot draw offscreen");
     backend->Create("", size, SDL_WINDOW_HIDDEN);
     return std::unique_ptr<Window>(new Window(std::move(backend)));
 }

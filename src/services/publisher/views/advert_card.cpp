@@ -47,7 +47,7 @@ private:
 void AddPitch(Object& content, const PromotedGame& game) {
     const Shape frame{.radius = 170, .shadowDrop = 24, .shadowBlur = 40, .shadowColor = kShade};
     Object& poster = AddBox(content, "Poster", {kCenter, {0, 190}, {700, 700}}, frame).Self();
-    AddPicture(poster, "Picture", {kCenter, {}, {664, 664}}, game.picture);
+    AddPicture(poster, "Picture", {kCenter, {}, {674, 674}}, game.picture);
     poster.SetLocalRotation(Euler({0, 0, -kSwayDegrees}));
     Tween::LocalRotate(poster, Euler({0, 0, kSwayDegrees}), kSwaySeconds)
         .Ease(Ease::InOutSine)

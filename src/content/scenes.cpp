@@ -1,0 +1,11 @@
+#include "content/scenes.h"
+
+#include "app/loading/loader.h"
+#include "content/boot/boot_scene.h"
+#include "engine/scene/scenes.h"
+
+void DefineScenes() {
+    Scenes::Define(kBootScene, BuildBootScene);
+    Scenes::Define(Loader::kUiScene, [] {});
+    Scenes::Define(Loader::kMainMenuScene, [] {});
+}

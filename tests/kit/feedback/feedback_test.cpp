@@ -1,0 +1,48 @@
+#include "kit/feedback/haptic_manager.h"
+#include "kit/save/save_manager.h"
+#include "kit/text/localization_helper.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using services::HapticPreset;
+using testing::ElementsAre;
+
+class HapticManagerTest : public EngineTest {
+protected:
+    HapticManagerTest() {
+        services::Haptics::OnPlayed().Subscribe(&haptics, [this](HapticPreset preset) { felt.push_back(preset); });
+    }
+
+    HapticManager& haptics = Spawn<HapticManager>();
+    std::vector<HapticPreset> felt;
+};
+
+TEST_F(HapticManagerTest, NothingIsFeltWhileTheProfileSaysNo) {
+    SaveManager::currentSave->vibrationsEnabled = false;
+    RunFrames();
+    haptics.PlaySimpleHaptic();
+    haptics.StartContinuousHaptic(1.0f, 1.0f);
+    haptics.EnabledHaptic(true);
+    haptics.PlaySuccessHaptic();
+    RunSeconds(0.5f);
+    EXPECT_THAT(felt, ElementsAre(HapticPreset::Success));
+}
+
+TEST_F(HapticManagerTest, AContinuousHapticPulsesUntilItIsStopped) {
+    haptics.StartContinuousHaptic(1.0f, 1.0f);
+    haptics.StartContinuousHaptic(1.0f, 1.0f);
+    RunSeconds(0.27f);
+    haptics.StopContinuousHaptic();
+    RunSeconds(0.5f);
+    EXPECT_THAT(felt, ElementsAre(HapticPreset::LightImpact, HapticPreset::MediumImpact, HapticPreset::MediumImpact));
+}
+
+TEST(LocalizationHelperTest, ColoursUpToTheLastClosingBracket) {
+    using LocalizationHelper::FormatTextWithColorTag;
+    EXPECT_EQ(FormatTextWithColorTag("Win <3> games"), "Win <color=#FFA312>3</color> games");
+    EXPECT_EQ(FormatTextWithColorTag("a < b"), "a < b");
+    EXPECT_EQ(FormatTextWithColorTag("<a> and <b>"), "<color=#FFA312>a> and <color=#FFA312>b</color>");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/data_node.h"
+#include "engine/core/temporary_folder.h"
+#include "playtest/driver.h"
+#include "playtest/interpreter.h"
+
+// The whole game, played through playtest's commands, on a data directory that lasts for the test.
+// It boots at the first command, so change `settings` before that.
+class PlayTest : public testing::Test {
+protected:
+    using Names = std::vector<std::string>;
+
+    // Runs commands, one a line, and returns the last answer. A command that fails ends the test.
+    engine::DataNode Play(const std::string& script) {
+        std::istringstream lines(script);
+        std::string answer = "{}";
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find_first_not_of(' ') == std::string::npos) continue;
+            const playtest::Reply reply = Run(line);
+            if (!reply.ok) throw playtest::Failure(line + " -> " + reply.json);
+            answer = reply.json;
+        }
+        return engine::DataNode::Parse(answer, "answer");
+    }
+
+    // Why the command fails; empty when it does not.
+    std::string ErrorOf(const std::string& command) {
+        return engine::DataNode::Parse(Run(command).json, "answer").Get<std::string>("error", "");
+    }
+
+    engine::DataNode State() { return Play("state"); }
+    // One of the lists of `state`: "popups", "buttons", "texts" or "text_faults".
+    Names Listed(std::string_view list) { return State()[list].As<Names>(); }
+
+    void Configure(const std::string& remoteConfig) {
+        settings.remoteConfig = engine::DataNode::Parse(remoteConfig, "config");
+    }
+
+    playtest::Driver& Game() {
+        if (!driver_) interpreter_.emplace(driver_.emplace(settings));
+        return *driver_;
+    }
+
+    // As closing the window does. The next command boots again, with the clock back at its start.
+    void Quit() {
+        interpreter_.reset();
+        driver_.reset();
+    }
+
+    engine::TemporaryFolder dataDirectory;
+    RunSettings settings{.engine = {.dataDirectory = dataDirectory.Path()}};
+
+private:
+    playtest::Reply Run(const std::string& line) {
+        Game();
+        return interpreter_->Run(line);
+    }
+
+    std::optional<playtest::Driver> driver_;
+    std::optional<playtest::Interpreter> interpreter_;
+};

@@ -1,0 +1,54 @@
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/text_audit.h"
+#include "kit/prelude.h"
+#include "kit/save/profile_json.h"
+#include "playtest/commands/commands.h"
+#include "playtest/profile_access.h"
+#include "playtest/screen_probe.h"
+
+namespace playtest {
+namespace {
+
+Answer PreferencesAsJson() {
+    Answer preferences = Answer::object();
+    for (const auto& [key, stored] : Preferences::All()) {
+        std::visit([&, &key = key](const auto& value) { preferences[key] = value; }, stored);
+    }
+    return preferences;
+}
+
+std::vector<std::string> ButtonNames() {
+    std::vector<std::string> names;
+    for (const ReachableButton& button : ReachableButtons()) names.push_back(button.object->name);
+    return names;
+}
+
+void State(Driver& driver, Arguments& arguments, Answer& answer) {
+    arguments.Finish();
+    answer["screen"] = nullptr;
+    answer["popups"] = Answer::array();
+    answer["score"] = nullptr;
+    answer["profile"] = Answer::parse(ProfileJson::Write(Profile()));
+    answer["preferences"] = PreferencesAsJson();
+    answer["buttons"] = ButtonNames();
+    answer["texts"] = TextAudit::ShownTexts();
+    answer["text_faults"] = TextAudit::Faults();
+    answer["objects"] = World::Current().ObjectCount();
+    answer["errors"] = driver.ErrorsLogged();
+}
+
+void SetProfileField(Driver&, Arguments& arguments, Answer&) {
+    const std::string field = arguments.Word("FIELD");
+    const DataNode value = DataNode::Parse(arguments.Rest("JSON"), field);
+    EditProfile([&](GameSaveData& profile) { ProfileJson::SetField(profile, field, value); });
+}
+
+}  // namespace
+
+void AddStateCommands(CommandTable& table) {
+    table.Add("state", State);
+    table.Add("profile", SetProfileField);
+}
+
+}  // namespace playtest
