@@ -4,11 +4,17 @@
 #include "app/dynamic_resolution.h"
 #include "app/loading/loader.h"
 #include "kit/save/save_manager.h"
+#include "menus/scene/main_menu_scene_manager.h"
 #include "progression/ads/ads_manager.h"
 #include "progression/leagues/leagues_manager.h"
 #include "services/device/network.h"
 
 namespace Volley {
+
+Handle<Camera> App::MainMenuCamera() {
+    const auto menu = MainMenuSceneManager::Instance();
+    return menu ? menu->MainMenuCamera() : nullptr;
+}
 
 bool App::AreConsumablesEnabled() const {
     constexpr int kFirstLeagueWithBoosters = 2;

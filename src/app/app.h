@@ -5,6 +5,10 @@
 
 class LeaguesManager;
 
+namespace engine {
+class Camera;
+}
+
 namespace Volley {
 
 class Loader;
@@ -36,6 +40,8 @@ public:
     Event<int> OnStaminaConsumableValueChanged;
 
     GameInfos& GameInfo() { return _gameInfos; }
+    // Empty during a match.
+    static Handle<Camera> MainMenuCamera();
     bool AreConsumablesEnabled() const;
     static bool InternetIsConnected();
 

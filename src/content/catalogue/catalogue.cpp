@@ -1,6 +1,7 @@
 #include "content/catalogue/catalogue.h"
 
 #include "content/catalogue/catalogue_reading.h"
+#include "content/characters/portraits.h"
 #include "engine/core/assets.h"
 
 const Catalogue& Catalogue::Get() {
@@ -10,6 +11,7 @@ const Catalogue& Catalogue::Get() {
 
 Catalogue Catalogue::Read(const Source& source) {
     using namespace CatalogueReading;
+    DefinePortraits();
     const Files files(source);
     Catalogue catalogue;
     ReadCards(files, catalogue);

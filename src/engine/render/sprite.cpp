@@ -72,7 +72,7 @@ Sprite Sprite::Named(std::string_view name) {
     return Library::Get().Add({std::string(name), std::nullopt, paint, {}});
 }
 
-bool Sprite::Exists(std::string_view name) { return SvgLibrary::Exists(name); }
+bool Sprite::Exists(std::string_view name) { return Library::Get().Find(name) || SvgLibrary::Exists(name); }
 
 Sprite Sprite::Painted(std::string_view name, Vec2 size, Painter paint, Vec4 border) {
     ENSURE(size.x > 0.0f && size.y > 0.0f, "a sprite needs a size");

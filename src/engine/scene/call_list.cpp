@@ -8,7 +8,7 @@ void CallList::Sort(std::vector<Component*>& components) {
     std::ranges::sort(components, [](const Component* a, const Component* b) { return a->GoesBefore(*b); });
 }
 
-void CallList::Call(Hook hook) {
+void CallList::Call(Component::Hook hook) {
     if (!newcomers_.empty()) {
         members_.insert(members_.end(), newcomers_.begin(), newcomers_.end());
         newcomers_.clear();

@@ -9,13 +9,11 @@ namespace engine {
 // The components that take one of the recurring calls, kept in call order.
 class CallList {
 public:
-    using Hook = void (Component::*)();
-
     static void Sort(std::vector<Component*>& components);
 
     // The component takes part from the next Call on.
     void Add(Component& component) { newcomers_.push_back(&component); }
-    void Call(Hook hook);
+    void Call(Component::Hook hook);
     void DropDestroyed();
 
 private:

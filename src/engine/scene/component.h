@@ -71,34 +71,33 @@ private:
         bool lateFrame;
     };
 
+    using Hook = void (Component::*)();
+
+    // A hook that T or one of its bases overrides is either out of reach here, or no longer a Hook.
     template <class T>
     static constexpr Schedule ScheduleOf() {
-        using Inherited = void (Component::*)();
-        // clang-format off
-        return {T::kCallOrder,
-                !requires { { &T::OnPhysicsStep } -> std::same_as<Inherited>; },
-                !requires { { &T::OnFrame } -> std::same_as<Inherited>; },
-                !requires { { &T::OnLateFrame } -> std::same_as<Inherited>; }};
-// clang-format on
-}  // namespace engine
+        const bool noPhysicsStep = requires(Hook hook) { hook = &T::OnPhysicsStep; };
+        const bool noFrame = requires(Hook hook) { hook = &T::OnFrame; };
+        const bool noLateFrame = requires(Hook hook) { hook = &T::OnLateFrame; };
+        return {T::kCallOrder, !noPhysicsStep, !noFrame, !noLateFrame};
+    }
 
-bool GoesBefore(const Component& other) const;
-bool TakesCalls() const { return live_ && started_ && !doomed_; }
-// Makes the OnEnable or OnDisable call that is due, if any.
-void RefreshLiveness();
+    bool GoesBefore(const Component& other) const;
+    bool TakesCalls() const { return live_ && started_ && !doomed_; }
+    // Makes the OnEnable or OnDisable call that is due, if any.
+    void RefreshLiveness();
 
-Object* object_ = nullptr;
-Schedule schedule_{};
-uint64_t serial_ = 0;
-bool enabled_ = true;
-bool created_ = false;
-bool mayGoLive_ = false;
-bool live_ = false;
-bool started_ = false;
-bool doomed_ = false;
-bool destroyed_ = false;
-bool hasRoutines_ = false;
-}
-;
+    Object* object_ = nullptr;
+    Schedule schedule_{};
+    uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool mayGoLive_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool doomed_ = false;
+    bool destroyed_ = false;
+    bool hasRoutines_ = false;
+};
 
 }  // namespace engine
