@@ -11,7 +11,7 @@ void main() {
     v_uv = a_uv;
     v_under = a_color * _Dye;
     // Light wraps further round people than round things, which keeps hard shadow edges off their faces.
-    Light(WorldPosition(a_position), normalize(WorldNormal(a_normal) + frame.toSun.xyz * 0.4), vec4(1.0));
+    Light(WorldPosition(a_position), normalize(WorldNormal(a_normal) + frame.toSun.xyz * 0.22), vec4(vec3(0.95 + 0.07 * a_normal.y), 1.0));
 }
 #else
 void main() {

@@ -22,8 +22,8 @@ struct Framing {
     Vec3 viewAngles;
 };
 
-constexpr Framing kBust{{0.0f, 1.44f, 0.0f}, 0.8f, {4.0f, 164.0f, 0.0f}};
-constexpr Framing kHat{{0.0f, 1.63f, -0.02f}, 0.0f, {16.0f, 140.0f, 0.0f}};
+constexpr Framing kBust{{0.0f, 1.5f, 0.0f}, 0.72f, {4.0f, 164.0f, 0.0f}};
+constexpr Framing kHat{{0.0f, 1.63f, -0.02f}, 0.0f, {26.0f, 135.0f, 0.0f}};
 constexpr Framing kTop{{0.0f, 1.11f, 0.0f}, 0.0f, {6.0f, 168.0f, 0.0f}};
 
 // Frames what is shown as closely as it fits, unless the framing has a height of its own.

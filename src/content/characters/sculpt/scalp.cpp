@@ -11,13 +11,16 @@ struct Press {
     float from;
     float to;
     float lift;
+    // The share of its height above the nape that a ponytail loses, to pass beneath the hat.
+    float tailDrop;
 };
 
 constexpr Press kPresses[] = {
-    {"UnderBand", 0.045f, 0.115f, 0.014f},
-    {"UnderCrown", 0.05f, 1.0f, 0.012f},
-    {"UnderTightCap", 0.015f, 1.0f, 0.004f},
+    {"UnderBand", 0.045f, 0.115f, 0.014f, 0.0f},
+    {"UnderCrown", 0.05f, 1.0f, 0.012f, 0.65f},
+    {"UnderTightCap", 0.015f, 1.0f, 0.004f, 0.65f},
 };
+constexpr float kNapeHeight = 1.4f;
 constexpr float kPressFalloff = 0.03f;
 
 Vec3 Pressed(const Vec3& position, const Press& press) {
@@ -39,7 +42,9 @@ void Scalp::AddHairFits(MeshData& hair, int headBone) {
         BlendShape& shape = hair.blendShapes.emplace_back(BlendShape{press.name, {}});
         for (size_t i = 0; i < hair.vertices.size(); ++i) {
             const bool onHead = hair.skin[i].bones[0] == headBone && hair.skin[i].weights[0] == 1.0f;
-            shape.offsets.push_back(onHead ? Pressed(hair.vertices[i].position, press) : Vec3());
+            const Vec3& position = hair.vertices[i].position;
+            const Vec3 drop = -kUp * std::max(position.y - kNapeHeight, 0.0f) * press.tailDrop;
+            shape.offsets.push_back(onHead ? Pressed(position, press) : drop);
         }
     }
 }

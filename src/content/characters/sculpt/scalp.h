@@ -17,7 +17,7 @@ enum class HairFit { UnderBand, UnderCrown, UnderTightCap };
 // The point `lift` metres off the scalp, at degrees round from the face and up from the ears.
 Vec3 Point(float azimuth, float elevation, float lift);
 
-// Gives a hair mesh its blend shapes. Only what hangs on `headBone` alone is pressed down.
+// Gives a hair mesh its blend shapes. Only what hangs on `headBone` alone is pressed flat.
 void AddHairFits(MeshData& hair, int headBone);
 
 }  // namespace Scalp

@@ -83,7 +83,8 @@ Surface Sculptor::ReadSurface(const Shape& shape, bool mirrored) const {
     Sweep sweep{.sides = shape["sides"].As<int>(),
                 .steps = shape.Get("steps", 1),
                 .squareness = shape.Get("squareness", 2.0f),
-                .rounded = shape.Get("rounded", false)};
+                .rounded = shape.Get("rounded", false),
+                .openEnd = shape.Get("openEnd", false)};
     if (shape.Has("axis")) sweep.axis = shape["axis"].As<Vec3>();
     if (shape.Has("ball")) {
         sweep.axis = kUp;

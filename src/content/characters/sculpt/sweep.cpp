@@ -62,12 +62,15 @@ Surface Sweep::Build() const {
             Normalized(path[std::min(i + 1, path.size() - 1)].centre - path[i > 0 ? i - 1 : 0].centre));
     };
     Surface surface;
-    const auto addDome = [&](size_t end, std::initializer_list<float> angles) {
+    const int domeRings = std::max(2, sides / 4);
+    const auto addDome = [&](size_t end, int firstRing) {
         if (!rounded || path[end].radii == Vec2()) return;
-        for (const float angle : angles) surface.rings.push_back(DomeRing(*this, path[end], along(end), angle));
+        for (int ring = firstRing; ring < firstRing + domeRings; ++ring) {
+            surface.rings.push_back(DomeRing(*this, path[end], along(end), 90.0f * ring / domeRings));
+        }
     };
-    addDome(0, {-90.0f, -48.0f});
+    addDome(0, -domeRings);
     for (size_t i = 0; i < path.size(); ++i) surface.rings.push_back(RingOf(*this, path[i], along(i)));
-    addDome(path.size() - 1, {48.0f, 90.0f});
+    if (!openEnd) addDome(path.size() - 1, 1);
     return surface;
 }

@@ -25,4 +25,6 @@ struct Sweep {
     float squareness = 2.0f;
     // Closes both ends with a dome.
     bool rounded = false;
+    // Leaves the last end open all the same, like a sleeve.
+    bool openEnd = false;
 };
