@@ -3,10 +3,11 @@
 #include "app/loading/loader.h"
 #include "content/boot/boot_scene.h"
 #include "content/menu_scene/main_menu_scene.h"
+#include "content/ui/ui_scene.h"
 #include "engine/scene/scenes.h"
 
 void DefineScenes() {
     Scenes::Define(kBootScene, BuildBootScene);
-    Scenes::Define(Loader::kUiScene, [] {});
+    Scenes::Define(Loader::kUiScene, BuildUiScene);
     Scenes::Define(Loader::kMainMenuScene, BuildMainMenuScene);
 }

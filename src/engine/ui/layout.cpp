@@ -13,11 +13,16 @@ RunStatic<std::vector<Handle<Layout>>> woken;
 }  // namespace
 
 void Layout::Invalidate(const Object& object) {
+    WakeAllOn(object);
+    InvalidateParentOf(object);
+}
+
+void Layout::WakeAllOn(const Object& object) {
     if (object.IsActiveInHierarchy()) object.Each<Layout>([](Layout& layout) { layout.Wake(); });
 }
 
 void Layout::InvalidateParentOf(const Object& child) {
-    if (const auto parent = child.Parent()) Invalidate(*parent);
+    if (const auto parent = child.Parent()) WakeAllOn(*parent);
 }
 
 void Layout::Settle() {

@@ -20,7 +20,7 @@ protected:
 // changed, before the frame is drawn; what it changes in turn wakes the layouts around it, until all are at rest.
 class Layout : public UiElement {
 public:
-    // Wakes the layouts on this object.
+    // Wakes the layouts on this object, and those of its parent, which measure it.
     static void Invalidate(const Object& object);
     static void InvalidateParentOf(const Object& child);
     // Runs every woken layout now, for code that needs the resulting places at once.
@@ -34,6 +34,7 @@ protected:
     std::vector<UiRect*> Members() const;
 
 private:
+    static void WakeAllOn(const Object& object);
     void Wake();
 
     bool awake_ = false;
@@ -46,6 +47,8 @@ public:
     bool ignored = false;
     // Its share of the room that a stack has to spare, on top of its length.
     float flex = 0.0f;
+    // In a row: it is as wide as its Measurable wants, and gives way when the row is too short for that.
+    bool hugs = false;
     // It takes the whole height of a row, or the whole width of a column.
     bool stretchAcross = false;
 

@@ -1,6 +1,12 @@
 #include "engine/ui/stack_layout.h"
 
 namespace engine {
+namespace {
+
+// What rounding leaves over in a stack that fits its content exactly.
+constexpr float kNegligible = 0.01f;
+
+}  // namespace
 
 void StackLayout::Arrange() {
     const int along = Along();
@@ -19,13 +25,24 @@ void StackLayout::Arrange() {
 
 std::vector<StackLayout::Slot> StackLayout::Slots() const {
     std::vector<Slot> slots;
-    for (UiRect* rect : Members()) {
-        const auto item = rect->Self().Get<LayoutItem>();
-        const bool flexible = item && item->flex > 0.0f;
-        slots.push_back({rect, flexible ? item->Length() : rect->Size()[Along()], flexible ? item->flex : 0.0f,
-                         item && item->stretchAcross});
-    }
+    for (UiRect* rect : Members()) slots.push_back(SlotFor(*rect));
     return slots;
+}
+
+StackLayout::Slot StackLayout::SlotFor(UiRect& rect) const {
+    Slot slot{.rect = &rect, .length = rect.Size()[Along()]};
+    const auto item = rect.Self().Get<LayoutItem>();
+    if (!item) return slot;
+    slot.stretched = item->stretchAcross;
+    if (item->flex > 0.0f) {
+        slot.length = item->Length();
+        slot.grow = item->flex;
+        slot.shrink = slot.length;
+    } else if (item->hugs && direction == Direction::Row) {
+        rect.Self().Each<Measurable>([&](const Measurable& content) { slot.length = content.PreferredWidth(); });
+        slot.shrink = slot.length;
+    }
+    return slot;
 }
 
 float StackLayout::LengthOf(const std::vector<Slot>& slots) const {
@@ -35,10 +52,11 @@ float StackLayout::LengthOf(const std::vector<Slot>& slots) const {
 }
 
 void StackLayout::ShareOut(float spare, std::vector<Slot>& slots) {
-    float totalFlex = 0.0f;
-    for (const Slot& slot : slots) totalFlex += slot.flex;
-    if (totalFlex == 0.0f) return;
-    for (Slot& slot : slots) slot.length = std::max(slot.length + spare * slot.flex / totalFlex, 0.0f);
+    const float Slot::*share = spare > 0.0f ? &Slot::grow : &Slot::shrink;
+    float total = 0.0f;
+    for (const Slot& slot : slots) total += slot.*share;
+    if (total == 0.0f || std::abs(spare) < kNegligible) return;
+    for (Slot& slot : slots) slot.length = std::max(slot.length + spare * slot.*share / total, 0.0f);
 }
 
 void StackLayout::Put(const Slot& slot, float start, const Rect& room) const {

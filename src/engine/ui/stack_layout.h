@@ -25,13 +25,16 @@ private:
     struct Slot {
         UiRect* rect;
         float length;
-        float flex;
-        bool stretched;
+        // Its shares of what there is to spare, and of what is lacking.
+        float grow = 0.0f;
+        float shrink = 0.0f;
+        bool stretched = false;
     };
 
     void Arrange() override;
     int Along() const { return direction == Direction::Row ? 0 : 1; }
     std::vector<Slot> Slots() const;
+    Slot SlotFor(UiRect& rect) const;
     float LengthOf(const std::vector<Slot>& slots) const;
     static void ShareOut(float spare, std::vector<Slot>& slots);
     void Put(const Slot& slot, float start, const Rect& room) const;

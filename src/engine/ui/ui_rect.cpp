@@ -136,7 +136,6 @@ void UiRect::TellDependants() {
         if (const auto rect = child->Get<UiRect>()) rect->Follow(LocalRect());
     }
     Layout::Invalidate(Self());
-    Layout::InvalidateParentOf(Self());
 }
 
 void UiRect::MoveObject(Vec2 localPosition) { Self().SetLocalPosition(Vec3(localPosition, Self().LocalPosition().z)); }

@@ -1,0 +1,53 @@
+#include "content/ui/ui_scene.h"
+
+#include "content/ui/popups/general_popups.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/safe_area.h"
+#include "menus/navigation/ui_manager.h"
+#include "menus/popups/popup_manager.h"
+
+using namespace Widgets;
+
+namespace {
+
+UiLayers AddLayers() {
+    Object& managers = Object::Create("Managers");
+    const Widget canvas = Object::Create("Canvas");
+    canvas.Add<Canvas>();
+    Layer(canvas, "SafeArea").Add<SafeArea>();
+    return {.screens = Layer(canvas, "Screens"),
+            .bars = Layer(canvas, "Bars"),
+            .popups = Layer(canvas, "Popups"),
+            .questions = Layer(canvas, "Questions"),
+            .notices = Layer(canvas, "Notices"),
+            .managers = managers,
+            .gameScreens = managers.Add<UIManager>()._gameScreens,
+            .gamePopups = managers.Add<PopupManager>().gamePopups};
+}
+
+void AddBars(const UiLayers& ui) {
+    ui.bars.Add<SafeArea>();
+    SettingsGear(ui.bars).At(Anchor::kTopRight, Vec2(-Metrics::kMargin));
+}
+
+void AddPopups(const UiLayers& ui) {
+    AddSettingsPopup(ui);
+    AddNoInternetPopup(ui);
+
+    AddYesNoPopup(ui);
+    AddInfoPopup(ui);
+}
+
+void AddNotices(const UiLayers& ui) {
+    AddBanner(ui);
+    AddQuickInfo(ui);
+}
+
+}  // namespace
+
+void BuildUiScene() {
+    const UiLayers ui = AddLayers();
+    AddBars(ui);
+    AddPopups(ui);
+    AddNotices(ui);
+}

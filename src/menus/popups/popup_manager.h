@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "kit/singleton.h"
+#include "menus/popups/game_popups.h"
+
+namespace VARNOKGameKit {
+
+class Popup;
+
+// Opens the game's popups. One at most is current, with no stack and no queue; the others lie over it.
+class PopupManager : public Singleton<PopupManager> {
+public:
+    using Callback = std::function<void()>;
+
+    GamePopups gamePopups;
+
+    const GamePopups& Popups() const { return gamePopups; }
+
+    // Hides the current popup, even when it is the same one, and makes this one current.
+    void DisplayPopup(Handle<Popup> popup);
+    void HideCurrentPopup();
+
+    // These leave the current popup as it is.
+    void DisplayAdditionalPopup(Handle<Popup> popup);
+    // Shown as it is given.
+    void DisplayInfo(const std::string& message);
+    // The title and message are terms; the argument takes the place of the message's {0}.
+    void DisplayYesNo(const std::string& title, const std::string& message, const std::string& argument,
+                      Callback onYesCallback, Callback onNoCallback = {});
+    // The delay is in game seconds. The callback runs when this message's banner next hides.
+    void DisplayBannerMessage(const std::string& message, float delay = 0.0f, Callback callback = {});
+    void HideBannerMessage();
+
+    // In game seconds.
+    static Routine WaitToExecute(float delay, Callback function);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void QuickBannerMessage_OnBannerHide();
+
+    Handle<Popup> currentDisplayedPopup;
+    Callback afterBanner;
+};
+
+}  // namespace VARNOKGameKit

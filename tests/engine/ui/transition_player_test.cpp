@@ -1,0 +1,82 @@
+#include "engine/ui/transition_player.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/stack_layout.h"
+#include "engine/ui/ui_pointer.h"
+#include "support/canvas_test.h"
+
+namespace engine {
+namespace {
+
+class TransitionPlayerTest : public CanvasTest {
+protected:
+    static constexpr UiPose kAway{.shift = {100, 0}, .scale = 0.5f, .alpha = 0.0f};
+
+    TransitionPlayerTest() {
+        player.intro = {{panel, kAway, {}, 0.5f, Ease::Linear}};
+        player.outro = {{panel, {}, kAway, 0.5f, Ease::Linear}};
+    }
+
+    Object& root = AddRect(canvas, {600, 600}).Self();
+    Object& panel = AddImage(root, {200, 200}).Self();
+    TransitionPlayer& player = root.Add<TransitionPlayer>();
+    int completions = 0;
+};
+
+TEST_F(TransitionPlayerTest, IntroPlaysOnEnableInStoppedTimeAndEndsWhereTheLayoutWants) {
+    root.Add<StackLayout>(StackLayout::Direction::Row).alignment = Anchor::kLeft;
+    player.playOnEnable = true;
+    player.OnIntroFinished.Subscribe(&root, [&] { ++completions; });
+    Time::SetScale(0.0f);
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(FadeGroup::Of(panel).alpha, 0.0f);
+
+    RunSeconds(0.25f);
+    EXPECT_NEAR(panel.LocalPosition().x, -150, 0.01f);
+    UiRect::Of(root).SetWidth(800);
+    RunSeconds(1.0f);
+    EXPECT_NEAR(panel.LocalPosition().x, -300, 0.01f);
+    EXPECT_EQ(panel.LocalScale(), Vec3(1.0f));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TransitionPlayerTest, IntroReplacesAnOutroAndItsAction) {
+    player.PlayOutro([&] { ++completions; });
+    RunSeconds(0.1f);
+    EXPECT_FALSE(UiPointer::HitAt(kMiddle));
+    player.PlayIntro();
+    RunSeconds(1.0f);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(UiPointer::HitAt(kMiddle).Get(), &panel);
+    EXPECT_EQ(panel.LocalScale(), Vec3(1.0f));
+}
+
+TEST_F(TransitionPlayerTest, OutroCompletesOnceWhenCutShortOrPlayedWhileInactive) {
+    player.PlayOutro([&] { ++completions; });
+    RunSeconds(0.2f);
+    canvas.SetActive(false);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(FadeGroup::Of(panel).alpha, 1.0f);
+    player.PlayOutro([&] { ++completions; });
+    canvas.SetActive(true);
+    RunSeconds(1.0f);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TransitionPlayerTest, MotionsOfOneElementTakeTurnsAndThenTheLoopRuns) {
+    player.intro = {{panel, {.scale = 2}, {.scale = 3}, 0.1f, Ease::Linear, 0.2f},
+                    {panel, {.scale = 3}, {}, 0.1f, Ease::Linear, 0.9f}};
+    player.loop = {{panel, {}, {.shift = {0, 60}}, 1.0f, Ease::Linear}};
+    player.PlayIntro();
+    EXPECT_EQ(panel.LocalScale().x, 2.0f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(panel.LocalScale().x, 3.0f);
+    RunSeconds(2.25f);
+    EXPECT_EQ(panel.LocalScale().x, 1.0f);
+    EXPECT_NEAR(panel.LocalPosition().y, 15, 1.5f);
+}
+
+}  // namespace
+}  // namespace engine
