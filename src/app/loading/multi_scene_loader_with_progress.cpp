@@ -50,9 +50,11 @@ void MultiSceneLoaderWithProgress::ShowScreen() {
 }
 
 void MultiSceneLoaderWithProgress::FadeScreenAway() {
-    UiTween::Fade(FadeGroup::Of(*loadingScreen), 0.0f, kFadeSeconds)
-        .Ease(Ease::InQuad)
-        .OnComplete([screen = loadingScreen] { screen->SetActive(false); });
+    const auto hide = [screen = loadingScreen] {
+        screen->SetActive(false);
+        Log::Info("The loading screen is gone");
+    };
+    UiTween::Fade(FadeGroup::Of(*loadingScreen), 0.0f, kFadeSeconds).Ease(Ease::InQuad).OnComplete(hide);
 }
 
 void MultiSceneLoaderWithProgress::ShowProgress(const Loads& loads, float headStart) {

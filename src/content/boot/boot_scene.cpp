@@ -16,12 +16,13 @@ namespace {
 // Over the game's own canvases, under the publisher's.
 constexpr int kLoadingCanvasOrder = 100;
 
-// It only fills in while no scene has a camera.
+// It only fills in while no scene has a camera. It starts off, so that the first frame sets up nothing for 3D.
 Camera& AddLoadingCamera() {
     Camera& camera = Object::Create("LoadingCamera").Add<Camera>();
     camera.priority = std::numeric_limits<int>::min();
     camera.layers = {};
     camera.background = Color::Hex(0x2AA9E0);
+    camera.Self().SetActive(false);
     return camera;
 }
 

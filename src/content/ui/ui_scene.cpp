@@ -1,5 +1,6 @@
 #include "content/ui/ui_scene.h"
 
+#include "app/internet_checker.h"
 #include "content/ui/popups/general_popups.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
@@ -50,4 +51,5 @@ void BuildUiScene() {
     AddBars(ui);
     AddPopups(ui);
     AddNotices(ui);
+    ui.managers.Add<InternetChecker>();
 }

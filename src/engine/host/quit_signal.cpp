@@ -12,7 +12,6 @@ volatile std::sig_atomic_t received = 0;
 void Listen() {
     struct sigaction action {};
     action.sa_handler = [](int) { received = 1; };
-    action.sa_flags = static_cast<int>(SA_RESETHAND);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 

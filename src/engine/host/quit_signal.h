@@ -1,6 +1,6 @@
 #pragma once
 
-// Turns SIGINT, SIGTERM and SIGHUP into a request to quit in good order. A second signal of a kind kills as usual.
+// Turns SIGINT, SIGTERM and SIGHUP into a request to quit in good order.
 namespace engine::QuitSignal {
 
 // A blocking read fails when a signal arrives, so that its caller can notice.

@@ -1,5 +1,8 @@
+#include "engine/scene/template.h"
+#include "engine/ui/text_label.h"
 #include "kit/feedback/haptic_manager.h"
 #include "kit/save/save_manager.h"
+#include "kit/text/convert_bracket_into_color_tag.h"
 #include "kit/text/localization_helper.h"
 #include "support/engine_test.h"
 
@@ -43,6 +46,20 @@ TEST(LocalizationHelperTest, ColoursUpToTheLastClosingBracket) {
     EXPECT_EQ(FormatTextWithColorTag("Win <3> games"), "Win <color=#FFA312>3</color> games");
     EXPECT_EQ(FormatTextWithColorTag("a < b"), "a < b");
     EXPECT_EQ(FormatTextWithColorTag("<a> and <b>"), "<color=#FFA312>a> and <color=#FFA312>b</color>");
+}
+
+using ConvertBracketTest = EngineTest;
+
+TEST_F(ConvertBracketTest, ColoursTheFirstTranslationToo) {
+    const Log::Capture log;
+    Object& object = Object::Create("Label");
+    const TextLabel& label = object.Add<TextLabel>();
+    {
+        const BuildScope scope;
+        object.Add<LocalizedLabel>("Win <3>");
+        object.Add<ConvertBracketIntoColorTag>();
+    }
+    EXPECT_EQ(label.Text(), "Win <color=#FFA312>3</color>");
 }
 
 }  // namespace

@@ -1,14 +1,32 @@
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text_audit.h"
-#include "kit/prelude.h"
 #include "kit/save/profile_json.h"
+#include "kit/ui/game_screen.h"
+#include "kit/ui/popup.h"
+#include "menus/navigation/ui_manager.h"
 #include "playtest/commands/commands.h"
 #include "playtest/profile_access.h"
 #include "playtest/screen_probe.h"
 
 namespace playtest {
 namespace {
+
+// Null once the current screen has been hidden with none to follow it.
+Answer ScreenName() {
+    const Handle<UIManager> ui = UIManager::Instance();
+    if (!ui || !ui->CurrentScreen || !ui->CurrentScreen->Self().IsActiveInHierarchy()) return nullptr;
+    return ui->CurrentScreen->Self().name;
+}
+
+std::vector<std::string> PopupNames() {
+    std::vector<std::string> names;
+    for (const Handle<Popup>& popup : Scenes::FindAll<Popup>()) {
+        if (popup->IsDisplayed() && popup->Self().IsActiveInHierarchy()) names.push_back(popup->Self().name);
+    }
+    return names;
+}
 
 Answer PreferencesAsJson() {
     Answer preferences = Answer::object();
@@ -26,8 +44,8 @@ std::vector<std::string> ButtonNames() {
 
 void State(Driver& driver, Arguments& arguments, Answer& answer) {
     arguments.Finish();
-    answer["screen"] = nullptr;
-    answer["popups"] = Answer::array();
+    answer["screen"] = ScreenName();
+    answer["popups"] = PopupNames();
     answer["score"] = nullptr;
     answer["profile"] = Answer::parse(ProfileJson::Write(Profile()));
     answer["preferences"] = PreferencesAsJson();
