@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::array<Vec2, 4> kCornerSigns{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)};
 // How far a straight piece may stray from the true arc, in pixels.
-constexpr float kArcTolerance = 0.15f;
+constexpr float kArcTolerance = 0.22f;
 constexpr int kMostSegments = 32;
 
 Vec2 CornerCenter(const RoundedBox& box, size_t corner) {

@@ -14,11 +14,16 @@ constexpr float kGlossFade = 0.3f;
 constexpr float kGlossMargin = 6.0f;
 // A blurred edge is two straight ramps that meet at this opacity, which reads as a soft tail.
 constexpr float kBlurKnee = 0.3f;
+constexpr float kWidestSingleRampInPixels = 6.0f;
+
+// The corners of a layer that show; its sides go with them.
+enum class Half { Both, Lower, Upper };
 
 struct Layer {
     RoundedBox box;
     Color top;
     Color bottom;
+    Half shown = Half::Both;
 
     bool IsOpaque() const { return top.a >= 1.0f && bottom.a >= 1.0f; }
     bool IsVisible() const { return top.a > 0.0f || bottom.a > 0.0f; }
@@ -39,7 +44,7 @@ public:
         count_ = static_cast<uint32_t>(mesh_.vertices.size()) - first;
         for (uint32_t i = 0; last_ && i < count_; ++i) {
             const uint32_t next = (i + 1) % count_;
-            mesh_.JoinQuad(*last_ + i, *last_ + next, first + next, first + i);
+            if (Shows(i) || Shows(next)) Join(*last_ + i, *last_ + next, first + next, first + i);
         }
         last_ = first;
     }
@@ -50,13 +55,24 @@ public:
         const auto left = [&](uint32_t band) { return *last_ + (count_ + quarter - 1 - band) % count_; };
         const auto right = [&](uint32_t band) { return *last_ + quarter + band; };
         for (uint32_t band = 0; band + 1 < count_ / 2; ++band) {
-            mesh_.JoinQuad(left(band), right(band), right(band + 1), left(band + 1));
+            Join(left(band), right(band), right(band + 1), left(band + 1));
         }
     }
 
     void FinishAround(const std::optional<RoundedBox>& hole) { hole ? Outline(*hole, 1.0f) : FillInside(); }
 
 private:
+    bool Shows(uint32_t point) const { return layer_.shown != (point < count_ / 2 ? Half::Upper : Half::Lower); }
+
+    // Round ends have no straight stretch between their corners.
+    void Join(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        const auto at = [this](uint32_t vertex) { return mesh_.vertices[vertex].position; };
+        const Vec2 rising = at(c) - at(a);
+        const Vec2 falling = at(d) - at(b);
+        constexpr float kNoArea = 1e-3f;
+        if (std::abs(rising.x * falling.y - rising.y * falling.x) > kNoArea) mesh_.JoinQuad(a, b, c, d);
+    }
+
     UiMesh& mesh_;
     const Layer& layer_;
     int segments_;
@@ -90,7 +106,7 @@ public:
     void Write() {
         if (shape_.shadowColor.a > 0.0f) Shadow();
         if (shape_.border > 0.0f) Border();
-        if (shape_.lip != 0.0f) Solid({inner_, shape_.lipColor, shape_.lipColor}, face_.box.Inset(pixel_));
+        if (shape_.lip != 0.0f) Lip();
         if (face_.IsVisible()) Solid(face_, std::nullopt);
         if (shape_.gloss > 0.0f) Gloss();
     }
@@ -120,13 +136,18 @@ private:
         writer.Outline(inner_.Inset(pixel_ * 0.5f), 0.0f);
     }
 
+    void Lip() {
+        const Half shown = shape_.lip > 0.0f ? Half::Lower : Half::Upper;
+        Solid({inner_, shape_.lipColor, shape_.lipColor, shown}, face_.box.Inset(pixel_));
+    }
+
     void Shadow() {
         const Layer layer{outer_.Moved({0.0f, -shape_.shadowDrop}), shape_.shadowColor, shape_.shadowColor};
         const float blur = std::max(shape_.shadowBlur, pixel_);
         const int segments = std::max(segments_, RoundedBox::SegmentsFor(blur / pixel_));
         LayerWriter writer(mesh_, layer, segments);
         writer.Outline(layer.box.Inset(-blur), 0.0f);
-        if (shape_.shadowBlur > 0.0f) writer.Outline(layer.box.Inset(-blur * 0.5f), kBlurKnee);
+        if (blur > kWidestSingleRampInPixels * pixel_) writer.Outline(layer.box.Inset(-blur * 0.5f), kBlurKnee);
         writer.Outline(layer.box, 1.0f);
         writer.FinishAround(face_.IsOpaque() ? std::optional(CoveredPartOfShadow()) : std::nullopt);
     }

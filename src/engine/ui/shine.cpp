@@ -20,7 +20,8 @@ UiMesh Flank(UiMesh mesh, Vec2 peak, Vec2 outward, float reach, float strength) 
         const float falloff = Clamp01(1.0f - pastPeak.Depth(vertex.position) / reach);
         vertex.color = kWhite.WithAlpha(vertex.color.a * lightness * lightness * falloff * strength);
     }
-    mesh.style.blend = Blend::Additive;
+    // A picture keeps its own colours, so only adding it to itself lightens it.
+    if (mesh.style.texture) mesh.style.blend = Blend::Additive;
     return mesh;
 }
 

@@ -10,8 +10,8 @@ public:
     float sweepSeconds = 0.7f;
     float pauseSeconds = 2.2f;
     // In canvas units.
-    float width = 110.0f;
-    float strength = 0.4f;
+    float width = 130.0f;
+    float strength = 0.6f;
 
     void PaintOver(const std::vector<UiMesh>& meshes, UiPainter& painter) const override;
 

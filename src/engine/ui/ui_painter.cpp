@@ -25,7 +25,10 @@ float InheritedOpacity(const Object& object) {
 
 }  // namespace
 
-void UiPainter::PaintCanvas(const Object& canvas) { PaintTree(canvas, InheritedOpacity(canvas)); }
+void UiPainter::PaintCanvas(const Object& canvas) {
+    PaintTree(canvas, InheritedOpacity(canvas));
+    batcher_.AppendTo(list_);
+}
 
 void UiPainter::Paint(const UiMesh& mesh) {
     placed_ = mesh;
@@ -34,14 +37,15 @@ void UiPainter::Paint(const UiMesh& mesh) {
     if (placed_.indices.empty()) return;
 
     output_.clear();
+    Rect bounds{placed_.vertices[0].position, placed_.vertices[0].position};
     for (const UiVertex& vertex : placed_.vertices) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
         const Vec4 position(vertex.position, 0.0f, 1.0f);
         output_.push_back({surface_.isScreen ? position : surface_.toWorld * position, vertex.uv, vertex.color * tint_,
                            vertex.params});
     }
     placed_.style.depthTest = surface_.depthTest;
-    list_.SetStyle(placed_.style);
-    list_.AddTriangles(output_, placed_.indices);
+    batcher_.Add(placed_.style, bounds, output_, placed_.indices);
 }
 
 float UiPainter::Scale() const { return std::max(glm::length(axes_[0]), glm::length(axes_[1])) / surface_.unit; }
@@ -67,6 +71,7 @@ void UiPainter::PaintGraphic(Graphic& graphic, float alpha) {
     Place(graphic.Self());
     if (glm::determinant(axes_) == 0.0f || IsMaskedOut(local)) return;
     if (FillsScreen(graphic)) {
+        batcher_.Clear();
         list_.Clear();
         list_.coversScreen = true;
     }

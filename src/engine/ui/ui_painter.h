@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/ui_batcher.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ private:
 
     DrawList& list_;
     Surface surface_;
+    UiBatcher batcher_;
     std::vector<HalfPlane> clip_;
     glm::mat2 axes_{1.0f};
     Vec2 origin_{0.0f};

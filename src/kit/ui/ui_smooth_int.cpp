@@ -8,7 +8,7 @@ namespace VARNOKGameKit {
 namespace {
 
 constexpr float kSmoothSeconds = 0.1f;
-constexpr double kSnapDistance = 5.0;
+constexpr float kSnapDistance = 5.0f;
 
 }  // namespace
 
@@ -21,9 +21,10 @@ void UISmoothInt::OnFrame() {
 }
 
 int UISmoothInt::NextValue() {
-    if (diffrence<double>(Value, realValue) < kSnapDistance) return Value;
-    return RoundToInt(SmoothDamp(static_cast<float>(realValue), static_cast<float>(Value), dampVelocity, kSmoothSeconds,
-                                 Time::RealDelta()));
+    const auto target = static_cast<float>(Value);
+    const bool arrived = diffrence(target, static_cast<float>(realValue)) < kSnapDistance;
+    smoothed = arrived ? target : SmoothDamp(smoothed, target, dampVelocity, kSmoothSeconds, Time::RealDelta());
+    return arrived ? Value : RoundToInt(smoothed);
 }
 
 }  // namespace VARNOKGameKit

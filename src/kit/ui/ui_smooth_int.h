@@ -31,6 +31,8 @@ private:
 
     int realValue = -1;
     Handle<TextLabel> m_RichText;
+    // Kept unrounded: at a high frame rate each step would round back to where it began, short of the value.
+    float smoothed = -1.0f;
     float dampVelocity = 0.0f;
 };
 

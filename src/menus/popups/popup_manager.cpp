@@ -1,5 +1,7 @@
 #include "menus/popups/popup_manager.h"
 
+#include <limits>
+
 #include "kit/ui/quick_banner_message.h"
 #include "menus/popups/popup_info.h"
 #include "menus/popups/popup_yes_no.h"
@@ -16,7 +18,10 @@ void PopupManager::HideCurrentPopup() {
     if (const auto popup = std::exchange(currentDisplayedPopup, nullptr)) popup->HidePopup();
 }
 
-void PopupManager::DisplayAdditionalPopup(Handle<Popup> popup) { popup->DisplayPopup(); }
+void PopupManager::DisplayAdditionalPopup(Handle<Popup> popup) {
+    popup->Self().SetSiblingIndex(std::numeric_limits<size_t>::max());
+    popup->DisplayPopup();
+}
 
 void PopupManager::DisplayInfo(const std::string& message) {
     gamePopups.popupInfo->Display(message, InformationType::Normal);

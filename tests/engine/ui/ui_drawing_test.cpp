@@ -71,6 +71,18 @@ TEST_F(UiDrawingTest, LayeredShapeHardlyPaintsAPixelTwiceAndAnOpaqueScreenHidesT
     EXPECT_FALSE(Build().coversScreen);
 }
 
+TEST_F(UiDrawingTest, NeighboursShareDrawCallsButWhatOverlapsKeepsItsOrder) {
+    for (const float x : {-300.0f, 0.0f, 300.0f}) {
+        Object& card = AddImage(canvas, {200, 200}, {x, 0}).Self();
+        AddImage(card, {100, 100}).SetAdditive(true);
+    }
+    EXPECT_EQ(Build().Batches().size(), 2u);
+    AddImage(canvas, {50, 50}, {-300, 0});
+    const DrawList list = Build();
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches().back().style.blend, Blend::Alpha);
+}
+
 TEST_F(UiDrawingTest, PixelsShowShapesTintsFadesAndSortOrder) {
     AddImage(canvas, Canvas::kReferenceSize).color = kBlack;
     Image& raised = AddImage(canvas, {100, 100}, {0, -400});

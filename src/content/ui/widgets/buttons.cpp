@@ -86,7 +86,7 @@ Widget MainButton(Widget parent, std::string name, const Words& caption, std::st
 }
 
 Widget PriceButton(Widget parent, std::string name, const Words& caption, std::string_view icon, Color color) {
-    const Widget button = BlankButton(parent, std::move(name), color).AsColumn(-4.0f);
+    const Widget button = BlankButton(parent, std::move(name), color).AsColumn(4.0f);
     const bool captioned = !caption.term.empty() || !caption.verbatim.empty();
     if (captioned) Label(button.Height(176.0f), "Text", caption, Styles::kSmall.Sized(38.0f));
     Amount(button, "Price", icon, Styles::kButton);

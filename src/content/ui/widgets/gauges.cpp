@@ -23,9 +23,9 @@ void AddSlider(Widget owner, Widget room, Color color) {
     constexpr float kTuckedIn = 48.0f;
     const Shape look{.radius = Shape::kRound,
                      .top = kWhite,
-                     .bottom = kWhite.Shaded(0.88f),
+                     .bottom = kWhite.Shaded(0.97f),
                      .lip = 5.0f,
-                     .lipColor = kWhite.Shaded(0.7f)};
+                     .lipColor = kWhite.Shaded(0.78f)};
     const Widget length = Box(room.Clip(Shape::kRound, -1.0f), "Length");
     const Widget fill = Box(length, "Fill").Look(look).Tint(color).Fill({.left = -kTuckedIn});
     Box(fill, "Gleam")

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <malloc.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
@@ -20,6 +21,16 @@ namespace {
 constexpr GLuint kWindowFramebuffer = 0;
 constexpr Color kBarColor = Color::Hex(0x14284B);
 constexpr int kPhotographSamples = 4;
+
+// A software rasteriser allocates and frees megabytes in every frame. Left to itself, the allocator hands them back
+// to the system each time, and faulting them in again can take longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+#endif
+}
 
 // Samples are only resolved between equal formats.
 GLenum WindowFormat() {
@@ -47,6 +58,7 @@ void ClearWindow() {
 }  // namespace
 
 FrameRenderer::Device::Device() : windowFormat_(WindowFormat()) {
+    KeepFreedMemory();
     ENSURE(!current_, "only one frame renderer may exist at a time");
     current_ = this;
     glDisable(GL_DITHER);
