@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <random>
 
 #include "content/game_run.h"
@@ -27,16 +28,26 @@ void FinishSettingUp(Window& window) {
     services::Haptics::OpenDevice();
 }
 
+std::unique_ptr<GameRun> Boot(const RunSettings& settings) {
+    auto run = std::make_unique<GameRun>(settings);
+    PrepareOverlays();
+    return run;
+}
+
 void Play(Options options) {
     if (options.dataDir.empty()) options.dataDir = UserDataDirectory("sandspike");
     if (!options.seed) options.seed = std::random_device()();
     RunSettings settings = RunSettings::From(options);
     settings.languages = services::HostLanguages();
 
-    Display display(Window::Open("Sandspike", options.size.value_or(PixelSize{})));
-    settings.windowSize = display.Surface().Size();
-    GameRun run(settings);
-    RunMainLoop(run, display, [&display] { FinishSettingUp(display.Surface()); });
+    // Loading the graphics driver takes as long as painting the loading screen, so the two go side by side.
+    // Opening the window touches nothing of the engine, which is this thread's alone after the wait.
+    auto booting = std::async(std::launch::async, Boot, settings);
+    auto window = Window::Open("Sandspike", options.size.value_or(PixelSize{}));
+    booting.wait();
+    Display display(std::move(window));
+    const std::unique_ptr<GameRun> run = booting.get();
+    RunMainLoop(*run, display, [&display] { FinishSettingUp(display.Surface()); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/dynamic_resolution.h"
 
+#include "app/app.h"
 #include "engine/render/rendering.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr float MaxScaleFactor = 1.0f;
 
 // The device reports a frame's time up to this many frames after it.
 constexpr int kTimingLagFrames = 3;
+// A frame this many budgets long is taken for a stall of the driver, unless it keeps happening.
+constexpr double kStallBudgets = 2.0;
 
 struct Settings {
     double DesiredFrameRate = 30.0;
@@ -73,12 +76,7 @@ void DynamicResolution::SetNewScale() {
 }
 
 void DynamicResolution::Control(const FrameCost& timing) {
-    // Compiling shaders and uploading a scene happens once; it would cost a minute of blur for nothing.
-    if (timing.preparations > 0) timingsToIgnore = kTimingLagFrames + 1;
-    if (timingsToIgnore > 0) {
-        --timingsToIgnore;
-        return;
-    }
+    if (IsOneOffCost(timing)) return;
     ReadFrameStatistics(timing);
 
     const double budget = settings->DesiredFrameTime();
@@ -102,6 +100,18 @@ void DynamicResolution::OnFrame() {
 
 void DynamicResolution::OnDestroy() {
     if (settings->SystemEnabled) ResetScale();
+}
+
+// A frame that will not come again would cost a minute of blur for nothing.
+bool DynamicResolution::IsOneOffCost(const FrameCost& timing) {
+    const Handle<App> app = App::Instance();
+    const bool loading = app && app->screenLoading && app->screenLoading->IsActiveInHierarchy();
+    if (loading || timing.preparations > 0) timingsToIgnore = kTimingLagFrames + 1;
+    stalledFrames = timing.gpuMilliseconds > kStallBudgets * settings->DesiredFrameTime() ? stalledFrames + 1 : 0;
+
+    const bool lagsBehindSetUp = timingsToIgnore > 0;
+    if (lagsBehindSetUp) --timingsToIgnore;
+    return lagsBehindSetUp || (stalledFrames > 0 && stalledFrames <= kTimingLagFrames);
 }
 
 void DynamicResolution::ReadFrameStatistics(const FrameCost& timing) {

@@ -31,6 +31,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool IsOneOffCost(const FrameCost& timing);
     void ReadFrameStatistics(const FrameCost& timing);
     void Lower(double share);
     void CountTowardRaise(double headroom, double budget);
@@ -41,4 +42,5 @@ private:
     double GPUTimeDelta = 0.0;
     unsigned ScaleRaiseCounter = 0;
     int timingsToIgnore = 0;
+    int stalledFrames = 0;
 };

@@ -19,7 +19,7 @@ protected:
 TEST_F(DynamicResolutionTest, DropsAtOnceByTheOvershootAndNeverBelowHalf) {
     Feed(40.0);
     EXPECT_NEAR(Rendering::Scale(), 0.9f, 1e-5f);
-    Feed(500.0);
+    Feed(500.0, 4);
     EXPECT_EQ(Rendering::Scale(), 0.5f);
     DynamicResolution::SetTargetFramerate(30);
     EXPECT_EQ(Rendering::Scale(), 1.0f);
@@ -42,10 +42,12 @@ TEST_F(DynamicResolutionTest, CreepsBackEvery120SteadyFrames) {
     EXPECT_NEAR(Rendering::Scale(), 0.9f + 0.0284375f, 1e-5f);
 }
 
-TEST_F(DynamicResolutionTest, TheOneOffCostOfANewSceneIsNotHeldAgainstTheDevice) {
+TEST_F(DynamicResolutionTest, ANewSceneOrASingleStallIsNotHeldAgainstTheDevice) {
     controller.Control({.gpuMilliseconds = 20.0, .preparations = 30});
-    Feed(400.0, 2);
+    Feed(50.0, 2);
     Feed(20.0, 10);
+    Feed(400.0);
+    Feed(20.0);
     EXPECT_EQ(Rendering::Scale(), 1.0f);
 }
 
@@ -70,7 +72,7 @@ TEST_F(DynamicResolutionTest, FollowsTheDevicesRealTimings) {
     ASSERT_TRUE(drawUntil([] { return Rendering::Scale() == 0.5f; }));
 
     DynamicResolution::SetTargetFramerate(0.1);
-    Feed(15'000.0);
+    Feed(15'000.0, 5);
     const float lowered = Rendering::Scale();
     EXPECT_TRUE(drawUntil([lowered] { return Rendering::Scale() > lowered; }));
 }

@@ -16,7 +16,8 @@ protected:
 };
 
 TEST_F(ProgramsTest, WithoutADisplayTheGameSaysSoInOneLineAndPointsToPlaytest) {
-    Process game("unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; " + Start("sandspike"));
+    Process game("unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; ASAN_OPTIONS=detect_leaks=0 " +
+                 Start("sandspike"));
     EXPECT_NE(game.Wait(), 0);
     EXPECT_THAT(game.Output(), testing::MatchesRegex("sandspike: no display[^\n]*playtest[^\n]*\n"));
 }

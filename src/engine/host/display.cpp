@@ -2,12 +2,19 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
 void FitScreenTo(PixelSize window) {
     const auto [width, height] = FitViewport(window).size;
     Screen::Set(width, height);
+}
+
+void PrepareOverlays() {
+    Canvas::SettleAll();
+    DrawList unused;
+    for (Canvas* canvas : Canvas::InDrawOrder()) canvas->BuildOverlay(unused);
 }
 
 void Display::Show() {

@@ -11,6 +11,9 @@ namespace engine {
 // Gives the Screen the part of a window of this size that the game fills.
 void FitScreenTo(PixelSize window);
 
+// Rasterises the pictures and letters of the overlays that are up now. It needs no window.
+void PrepareOverlays();
+
 // A window and the renderer that draws the running engine into it.
 class Display {
 public:
