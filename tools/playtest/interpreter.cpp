@@ -15,6 +15,7 @@ Interpreter::Interpreter(Driver& driver) : commands_(new CommandTable{driver}) {
     AddWorldCommands(*commands_);
     AddStateCommands(*commands_);
     AddCaptureCommands(*commands_);
+    AddMatchCommands(*commands_);
     AddMonkeyCommand(*commands_);
 }
 

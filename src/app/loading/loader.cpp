@@ -6,6 +6,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "kit/save/save_manager.h"
+#include "match/hud/screen_hud.h"
+#include "match/referee/level_manager.h"
+#include "menus/navigation/ui_manager.h"
 #include "progression/leagues/league_info.h"
 #include "services/publisher/publisher.h"
 
@@ -25,6 +28,7 @@ void Loader::LoadMainMenu(bool withUI) { Load(withUI, {kMainMenuScene}); }
 
 void Loader::LoadCurrentLeagueLevel(bool withUI) {
     Load(withUI, {kGameScene, LevelScene(GetCurrentLeagueLevelIndex())});
+    SceneLoader().OnAllScenesLoaded.Subscribe(this, &Loader::OnCurrentLeagueLevelLoaded);
     Rendering::SetPipeline(defaultRenderPipelineAsset);
     if (Scenes::IsLoaded(kMainMenuScene)) Scenes::Unload(kMainMenuScene);
 }
@@ -69,6 +73,15 @@ void Loader::OnAllScenesLoaded() {
     if (std::exchange(_firstLoading, false)) services::Publisher::NotifyGameInteractable();
     Scenes::SetActive(*menu);
     Rendering::SetPipeline(mainMenuRenderPipelineAsset);
+}
+
+void Loader::OnCurrentLeagueLevelLoaded() {
+    SceneLoader().OnAllScenesLoaded.Unsubscribe(this, &Loader::OnCurrentLeagueLevelLoaded);
+    const Handle<LevelManager> level = LevelManager::Instance();
+    Scenes::SetActive(level->Self().OwningScene());
+    if (gameInfos->isTutorial) return;
+    level->After(Seconds(kSettleSeconds), [level] { level->StartCurrentLevel(); });
+    UIManager::Instance()->DisplayGameScreen(UIManager::Instance()->GameScreens().screenHUD);
 }
 
 }  // namespace Volley

@@ -50,6 +50,7 @@ private:
     MultiSceneLoaderWithProgress& SceneLoader();
     void Load(bool withUI, std::vector<std::string> scenes);
     void OnAllScenesLoaded();
+    void OnCurrentLeagueLevelLoaded();
 
     bool _firstLoading = true;
     Handle<MultiSceneLoaderWithProgress> _multiSceneLoader;

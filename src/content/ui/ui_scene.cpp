@@ -2,6 +2,7 @@
 
 #include "app/internet_checker.h"
 #include "content/ui/popups/general_popups.h"
+#include "content/ui/screens/hud_screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
 #include "menus/navigation/ui_manager.h"
@@ -48,6 +49,7 @@ void AddNotices(const UiLayers& ui) {
 
 void BuildUiScene() {
     const UiLayers ui = AddLayers();
+    AddHudScreen(ui);
     AddBars(ui);
     AddPopups(ui);
     AddNotices(ui);

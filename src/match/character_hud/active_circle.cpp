@@ -2,6 +2,7 @@
 
 #include "engine/effects/polyline.h"
 #include "engine/tween/tween.h"
+#include "match/timing/ring_points.h"
 
 namespace Volley {
 namespace {
@@ -11,13 +12,7 @@ constexpr float kHeight = 0.01f;
 
 }  // namespace
 
-void ActiveCircle::OnCreate() {
-    lineRenderer->points.clear();
-    for (int i = 0; i < numSegments; ++i) {
-        const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(numSegments - 1);
-        lineRenderer->points.push_back(AngleAxis(degrees, kForward) * kRight * radius);
-    }
-}
+void ActiveCircle::OnCreate() { lineRenderer->points = RingPoints(numSegments, radius); }
 
 void ActiveCircle::OnLateFrame() { Self().SetPosition(Flat(Self().Position()) + kUp * kHeight); }
 

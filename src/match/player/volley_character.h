@@ -34,6 +34,8 @@ class RotateToTarget;
 // While the animator is locked, the latest movement order waits.
 class VolleyCharacter : public Component {
 public:
+    static constexpr float kAmpleTime = 100.0f;  // seconds, for a move that need not hurry
+
     Handle<AutoMovement> _autoMovement;
     Handle<RotateToTarget> _rotateToTarget;
     Handle<Volley::Block> _block;
@@ -149,8 +151,7 @@ public:
 private:
     using Step = void (VolleyCharacter::*)();
 
-    static constexpr int kUpperBody = 1;         // the animator's layer
-    static constexpr float kAmpleTime = 100.0f;  // for a move that need not hurry
+    static constexpr int kUpperBody = 1;  // the animator's layer
 
     void OnFrame() override;
 

@@ -46,11 +46,15 @@ void MatchmakingManager::StartTutorialMatchmaking() {
 }
 
 void MatchmakingManager::StartMatchmaking(const LeagueInfo& leagueInfo) {
+    SetUpMatch(leagueInfo);
+    OnSearchStarted.Raise(SearchDuration());
+}
+
+void MatchmakingManager::SetUpMatch(const LeagueInfo& leagueInfo) {
     GenerateOpponentInfo();
     SetOpponentDifficulty(leagueInfo.SeasonNumber);
     SetPlayerStats(leagueInfo.SeasonNumber);
     gameInfos->playerTrophyBeforeMatch = SaveManager::currentSave->currentTrophies;
-    OnSearchStarted.Raise(SearchDuration());
 }
 
 void MatchmakingManager::GenerateOpponentInfo() {

@@ -32,6 +32,8 @@ public:
     void StartTutorialMatchmaking();
     // The league is already selected in the set-up, and paid for.
     void StartMatchmaking(const LeagueInfo& leagueInfo);
+    // The same without the search.
+    void SetUpMatch(const LeagueInfo& leagueInfo);
 
     void GenerateOpponentInfo();
     void GenerateOpponentBotInfo();

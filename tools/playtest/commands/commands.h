@@ -8,6 +8,7 @@
 
 #include "playtest/arguments.h"
 #include "playtest/driver.h"
+#include "playtest/match/match_runner.h"
 
 namespace playtest {
 
@@ -25,6 +26,7 @@ struct CommandTable {
 
     Driver& driver;
     std::map<std::string, Command> byName;
+    BotSeat botSeat{driver};
 };
 
 // One for each file of this folder; the interpreter calls them all.
@@ -33,6 +35,7 @@ void AddInputCommands(CommandTable& table);
 void AddWorldCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddCaptureCommands(CommandTable& table);
+void AddMatchCommands(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
 
 }  // namespace playtest

@@ -5,6 +5,7 @@
 #include "kit/save/profile_json.h"
 #include "kit/ui/game_screen.h"
 #include "kit/ui/popup.h"
+#include "match/referee/game_manager.h"
 #include "menus/navigation/ui_manager.h"
 #include "playtest/commands/commands.h"
 #include "playtest/profile_access.h"
@@ -18,6 +19,12 @@ Answer ScreenName() {
     const Handle<UIManager> ui = UIManager::Instance();
     if (!ui || !ui->CurrentScreen || !ui->CurrentScreen->Self().IsActiveInHierarchy()) return nullptr;
     return ui->CurrentScreen->Self().name;
+}
+
+Answer Score() {
+    const Handle<GameManager> referee = GameManager::Instance();
+    if (!referee || !referee->BotTeam()) return nullptr;
+    return {referee->BotTeam()->score, referee->TopTeam()->score};
 }
 
 std::vector<std::string> PopupNames() {
@@ -46,7 +53,7 @@ void State(Driver& driver, Arguments& arguments, Answer& answer) {
     arguments.Finish();
     answer["screen"] = ScreenName();
     answer["popups"] = PopupNames();
-    answer["score"] = nullptr;
+    answer["score"] = Score();
     answer["profile"] = Answer::parse(ProfileJson::Write(Profile()));
     answer["preferences"] = PreferencesAsJson();
     answer["buttons"] = ButtonNames();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "content/ui/ui_layers.h"
+
+void AddHudScreen(const Widgets::UiLayers& ui);
+
+// A hand that acts out a gesture, "Tap" or "Swipe". Converts to its GestureHint.
+Widgets::Widget GestureHand(Widgets::Widget parent, std::string_view gesture);
