@@ -6,6 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
 #include "menus/navigation/ui_manager.h"
+#include "content/ui/screens/menu_screens.h"
+#include "app/app.h"
 #include "menus/popups/popup_manager.h"
 
 using namespace Widgets;
@@ -27,9 +29,17 @@ UiLayers AddLayers() {
             .gamePopups = managers.Add<PopupManager>().gamePopups};
 }
 
+void AddScreens(const UiLayers& ui) {
+    AddStartScreen(ui);
+    AddHudScreen(ui);
+    AddReconnectScreen(ui);
+    AddEndLevelScreen(ui);
+    AddEndTutorialScreen(ui);
+}
+
 void AddBars(const UiLayers& ui) {
     ui.bars.Add<SafeArea>();
-    SettingsGear(ui.bars).At(Anchor::kTopRight, Vec2(-Metrics::kMargin));
+    AddTabBar(ui);
 }
 
 void AddPopups(const UiLayers& ui) {
@@ -49,7 +59,8 @@ void AddNotices(const UiLayers& ui) {
 
 void BuildUiScene() {
     const UiLayers ui = AddLayers();
-    AddHudScreen(ui);
+    ui.managers.Get<UIManager>()->_gameInfos = App::Instance()->GameInfo();
+    AddScreens(ui);
     AddBars(ui);
     AddPopups(ui);
     AddNotices(ui);

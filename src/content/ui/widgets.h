@@ -11,4 +11,6 @@
 #include "content/ui/widgets/pictures.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_label.h"
+#include "content/ui/widgets/cards.h"
+#include "content/ui/widgets/menu_parts.h"
 #include "engine/ui/slider.h"

@@ -9,6 +9,8 @@
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
+#include "menus/navigation/ui_manager.h"
+#include "match/hud/reconnect_screen.h"
 #include "match/trails/ui_fx_manager.h"
 
 // A rally as the referee sees it, from the serve to the point.
@@ -130,6 +132,7 @@ void GameManager::Score(Team& team, bool slowDown, bool soundPoint) {
 bool GameManager::HasWon(const Team& team) const { return team.score >= gameInfos->scoreToWin; }
 
 void GameManager::UpdateScore() {
+    UIManager::Instance()->GameScreens().reconnectScreen->Hide();
     if (settled_) return;
     if (HasWon(*botTeam)) return LevelManager::Instance()->NotifyLevelCompleted();
     if (HasWon(*topTeam)) return LevelManager::Instance()->NotifyLevelFailed();

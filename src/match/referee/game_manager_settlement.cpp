@@ -12,6 +12,9 @@
 #include "match/referee/level_manager.h"
 #include "match/serve/service.h"
 #include "progression/leagues/league_info.h"
+#include "menus/navigation/ui_manager.h"
+#include "menus/start/screen_end_tutorial.h"
+#include "match/hud/reconnect_screen.h"
 #include "progression/leagues/leagues_manager.h"
 
 // What a won or a lost match does to the profile, and what it costs to leave one.
@@ -64,6 +67,8 @@ void GameManager::OnLevelCompleted() {
     LeaveTheCourt();
     if (std::exchange(gameInfos->isTutorial, false)) {
         GameFinishedEvent(true);
+        UIManager::Instance()->GameScreens().screenEndTutorial->step = Screen_EndTutorial::kGuidedMatchStep;
+        UIManager::Instance()->DisplayEndTutorial();
     } else {
         SettleWin(*gameInfos->currentLeagueSelected);
         GameFinishedEvent(true);
@@ -82,6 +87,7 @@ void GameManager::SettleWin(const LeagueInfo& league) {
     App::Instance()->AddGolds(league.CoinReward());
     const int trophies = TrophiesForWinning(league);
     App::Instance()->AddTrophies(trophies);
+    UIManager::Instance()->DisplayEndLevelScreen(true);
     Profile().currentElo += EloGain();
     AddProgress(league, trophies);
 }
@@ -100,6 +106,7 @@ void GameManager::OnLevelFailed() {
     AddProgress(league, -loss);
     SaveManager::SaveGame();
     GameFinishedEvent(false);
+    UIManager::Instance()->DisplayEndLevelScreen(false);
 }
 
 void GameManager::GameFinishedEvent(bool victory) {
@@ -142,6 +149,7 @@ void GameManager::AwardPoints(int timeElapsed) {
     const int missed = std::min((timeElapsed - 1) / kSecondsPerMissedPoint, gameInfos->scoreToWin - 2 - topTeam->score);
     if (missed < 1) return;
     Screen_HUD::Current().UpdateScore(botTeam->score, topTeam->score);
+    UIManager::Instance()->GameScreens().reconnectScreen->Show();
     for (const auto& side : {bottomSide, topSide}) side->Service().ForceDisableService();
     topTeam->score += missed;
     Score(*topTeam, false, true);

@@ -1,5 +1,6 @@
 #include "match/skins/character_colors_switchers.h"
 
+#include "menus/navigation/ui_manager.h"
 #include "kit/save/save_manager.h"
 
 namespace Volley {
@@ -52,7 +53,10 @@ void InGameCharacterColorsSwitcher::Randomize(std::span<const Kit> kits) const {
     for (const Kit& kit : kits) Paint({&kit, 1}, DrawColor());
 }
 
-void MenuCharactersColorSwitcher::OnFirstFrame() { UpdateMaterial(); }
+void MenuCharactersColorSwitcher::OnFirstFrame() {
+    UpdateMaterial();
+    if (const auto menus = UIManager::Instance()) menus->OnCharacterColorSwitch.Subscribe(this, &MenuCharactersColorSwitcher::Paint);
+}
 
 void MenuCharactersColorSwitcher::UpdateMaterial() { Paint(SaveManager::currentSave->currentPlayerColor); }
 

@@ -1,13 +1,114 @@
 #include "menus/navigation/ui_manager.h"
 
-#include "kit/ui/game_screen.h"
+#include "app/app.h"
+#include "app/config/remote_config_loader.h"
+#include "app/loading/loader.h"
+#include "engine/scene/scenes.h"
+#include "kit/save/save_manager.h"
+#include "kit/ui/popup.h"
+#include "menus/end_level/screen_end_level.h"
+#include "menus/popups/popup_manager.h"
+#include "menus/scene/main_menu_scene_manager.h"
+#include "menus/start/screen_end_tutorial.h"
+#include "menus/start/screen_start.h"
+#include "menus/tabs/ui_tabs_manager.h"
+#include "progression/leagues/leagues_manager.h"
+#include "progression/matchmaking/matchmaking_manager.h"
 
 namespace VARNOKGameKit {
+namespace {
+
+constexpr float kSecondsBeforeFirstMatch = 1.0f;
+
+// The menu's scene may still be on its way in.
+void MoveMenuCamera(void (MainMenuSceneManager::*move)()) {
+    if (const auto scene = MainMenuSceneManager::Instance()) std::invoke(move, *scene);
+}
+
+}  // namespace
+
+void UIManager::OnFirstFrame() {
+    _gameScreens.screenStart->OnClickStart.Subscribe(this, &UIManager::ScreenStart_OnClickStart);
+    _gameScreens.screenEndTutorial->OnClickContinue.Subscribe(this, &UIManager::ScreenEndTutorial_OnClickContinue);
+    _gameScreens.screenEndLevel->OnClickContinue.Subscribe(this, &UIManager::ScreenLevelCompleted_OnClickContinue);
+    DisplayStartScreen(false);
+}
 
 void UIManager::DisplayGameScreen(Handle<GameScreen> screen) { screen->Display(); }
 
 void UIManager::HideAllScreens() {
     for (const Handle<GameScreen>& screen : std::vector(GameScreen::list)) screen->Hide();
+}
+
+void UIManager::DisplayStartScreen(bool isTutorial) {
+    _gameScreens.screenStart->Display(isTutorial);
+    UITabsManager::Instance()->DisplayTabs(UITabsManager::TabType::Main);
+}
+
+void UIManager::DisplayEndTutorial() { _gameScreens.screenEndTutorial->Display(); }
+
+void UIManager::DisplayEndLevelScreen(bool playerVictory) { _gameScreens.screenEndLevel->Display(playerVictory); }
+
+void UIManager::NotifyClickStoreTab() { MoveMenuCamera(&MainMenuSceneManager::NotifyClickStoreTab); }
+
+void UIManager::NotifyClickMainTab() {
+    DisplayStartScreen(false);
+    MoveMenuCamera(&MainMenuSceneManager::NotifyClickMainTab);
+}
+
+void UIManager::NotifyClickLineUpTab() { MoveMenuCamera(&MainMenuSceneManager::NotifyClickLineupTab); }
+
+void UIManager::NotifyCharacterColorSwitch(ColorType colorType) {
+    SaveManager::currentSave->currentPlayerColor = colorType;
+    OnCharacterColorSwitch.Raise(colorType);
+}
+
+void UIManager::ScreenStart_OnClickStart() {
+    if (SaveManager::currentSave->currentLevel <= minLevelToUnlockLeagues) {
+        return MatchmakingManager::Instance()->StartTutorialMatchmaking();
+    }
+    MoveMenuCamera(&MainMenuSceneManager::NotifyClickPlay);
+}
+
+void UIManager::ScreenEndLevel_OnClickContinue() {
+    ReturnToMainMenu();
+    DisplayStartScreen(false);
+}
+
+// The coach opens the leagues after the win that unlocks them, and not again after a defeat at that level.
+void UIManager::ScreenLevelCompleted_OnClickContinue() {
+    const bool leaguesOpen = SaveManager::currentSave->currentLevel == minLevelToUnlockLeagues + 1 &&
+                             _gameInfos->currentLeagueSelected->SeasonNumber == 0;
+    if (!leaguesOpen || !RemoteConfigLoader::GameConfiguration->preLeagueBotsEnabled) return ScreenEndLevel_OnClickContinue();
+    ReturnToMainMenu();
+    _gameScreens.screenEndTutorial->step = Screen_EndTutorial::kLeaguesStep;
+    DisplayEndTutorial();
+}
+
+void UIManager::ScreenEndTutorial_OnClickContinue() {
+    if (!SaveManager::currentSave->playerName.empty()) return ScreenEndLevel_OnClickContinue();
+    Popup::OnHide.Subscribe(this, &UIManager::LoadFirstRealMatch);
+}
+
+void UIManager::LoadFirstRealMatch() {
+    Popup::OnHide.Unsubscribe(this, &UIManager::LoadFirstRealMatch);
+    ReturnToMainMenu();
+    LeagueInfo& league = LeaguesManager::Instance()->AllLeagues().front();
+    _gameInfos->currentLeagueSelected = league;
+    Log::Info("Selected season {}", league.SeasonNumber);
+
+    GameSaveData& profile = *SaveManager::currentSave;
+    profile.lastLeagueNumber = league.SeasonNumber;
+    profile.lastLeagueUnlockTimestamp = WallClock::Now().time_since_epoch().count();
+    if (std::exchange(profile.doneTutorial, true)) return DisplayStartScreen(false);
+    After(Seconds(kSecondsBeforeFirstMatch), [] { MatchmakingManager::Instance()->StartTutorialMatchmaking(); });
+}
+
+// The name entry can also be reached from the menu itself.
+void UIManager::ReturnToMainMenu() {
+    if (!Scenes::IsLoaded(Loader::kGameScene)) return;
+    Loader::Instance()->LoadMainMenu(false);
+    Loader::Instance()->UnloadCurrentLeagueLevel();
 }
 
 }  // namespace VARNOKGameKit

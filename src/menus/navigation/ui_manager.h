@@ -1,8 +1,13 @@
 #pragma once
 
+#include "kit/enums/color_type.h"
 #include "kit/singleton.h"
 #include "menus/navigation/game_screens.h"
 #include "progression/leagues/league_info.h"
+
+namespace Volley {
+struct GameInfos;
+}
 
 namespace VARNOKGameKit {
 
@@ -12,15 +17,40 @@ class GameScreen;
 class UIManager : public Singleton<UIManager> {
 public:
     VARNOKGameKit::GameScreens _gameScreens;
+    Handle<GameInfos> _gameInfos;
     // The screen displayed last, even if it has been hidden since. Only GameScreen::Display writes it.
     Handle<GameScreen> CurrentScreen;
     // Profile levels up to this one play pre-league matches.
     int minLevelToUnlockLeagues = kMinLevelToUnlockLeagues;
 
+    Event<ColorType> OnCharacterColorSwitch;
+
     const VARNOKGameKit::GameScreens& GameScreens() const { return _gameScreens; }
 
     void DisplayGameScreen(Handle<GameScreen> screen);
     void HideAllScreens();
+    void DisplayStartScreen(bool isTutorial);
+    // The screen's step must be set first.
+    void DisplayEndTutorial();
+    void DisplayEndLevelScreen(bool playerVictory);
+
+    void NotifyClickStoreTab();
+    void NotifyClickMainTab();
+    void NotifyClickLineUpTab();
+    void NotifyCharacterColorSwitch(ColorType colorType);
+
+    // Both leave the match for the start screen.
+    void ScreenLevelFailed_OnClickContinue() { ScreenEndLevel_OnClickContinue(); }
+    void ScreenEndLevel_OnClickContinue();
+
+private:
+    void OnFirstFrame() override;
+
+    void ScreenStart_OnClickStart();
+    void ScreenLevelCompleted_OnClickContinue();
+    void ScreenEndTutorial_OnClickContinue();
+    void LoadFirstRealMatch();
+    static void ReturnToMainMenu();
 };
 
 }  // namespace VARNOKGameKit

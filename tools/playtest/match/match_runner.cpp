@@ -11,6 +11,7 @@
 #include "menus/navigation/ui_manager.h"
 #include "playtest/screen_probe.h"
 #include "progression/leagues/leagues_manager.h"
+#include "menus/tabs/ui_tabs_manager.h"
 #include "progression/matchmaking/matchmaking_manager.h"
 
 namespace playtest {
@@ -42,6 +43,7 @@ void StartMatch(Driver& driver) {
     if (GameManager::Instance()) Loader::Instance()->UnloadCurrentLeagueLevel();
     driver.Step();
     UIManager::Instance()->HideAllScreens();
+    UITabsManager::Instance()->HideTabs();
 
     GameInfos& setUp = App::Instance()->GameInfo();
     setUp.isTutorial = false;

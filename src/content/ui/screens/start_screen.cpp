@@ -1,0 +1,44 @@
+#include "content/ui/screens/menu_screens.h"
+#include "menus/start/screen_start.h"
+
+namespace Widgets {
+namespace {
+
+constexpr float kShelfHeight = 300.0f;
+constexpr float kPlayHeight = kTabBarHeight + kShelfHeight + 50.0f;
+
+Widget PlayButton(Widget parent, std::string name) {
+    const Widget place = Box(parent, "Play").Size(580.0f, 204.0f).At(Anchor::kBottom, {0.0f, kPlayHeight});
+    return MainButton(place.Enters(Entrance::Pop, 0.1f), std::move(name), "play", "icons/ball");
+}
+
+void AddPlayButtons(Screen_Start& screen, Widget body) {
+    const Widget match = Layer(body, "matchObject");
+    screen.matchObject = match;
+    screen.btn_Start = PlayButton(match, "btn_Start");
+    screen.btn_StartControl = PlayButton(match, "btn_StartControl");
+    screen.txtPlay1MoreMatch = Tag(match, "txtPlay1MoreMatch", "play1morematch", Palette::kOffer)
+                                   .At(Anchor::kBottom, {0.0f, kPlayHeight + 214.0f}).Idles(Idle::Bob);
+    const Widget tutorial = Layer(body, "tutorialObject").Hidden();
+    screen.tutorialObject = tutorial;
+    screen.btn_Start_Tuto = PlayButton(tutorial, "btn_Start_Tuto");
+}
+
+}  // namespace
+
+void AddStartScreen(const UiLayers& ui) {
+    const auto [screen, body, root] = FullScreen<Screen_Start>(ui.screens, "Screen_Start");
+    ui.gameScreens.screenStart = screen;
+    TopBar(body).Enters(Entrance::FromTop);
+    AddPlayButtons(screen, body);
+
+    const Widget left = Column(body, "LeftRail").Width(170.0f).At(Anchor::kTopLeft, {24.0f, -400.0f}).Enters(Entrance::FromLeft);
+    screen.crossPromotion = Box(left, "CrossPromotion").Size(170.0f).Add<services::CrossPromotionSquare>();
+    screen.btn_shop = Button(body, "btn_shop", "shop", Palette::kPlain, "icons/tab_store").At(Anchor::kBottom, {0.0f, 30.0f});
+
+    const Insets shelf{24.0f, kTabBarHeight + 26.0f, 24.0f, 0.0f};
+    screen.uiLootboxes = Box(body, "uiLootboxes").AlongBottom(kShelfHeight, shelf).Enters(Entrance::FromBottom);
+    screen.upgradePanelObject = Box(body, "upgradePanelObject").AlongBottom(kShelfHeight, shelf).Enters(Entrance::FromBottom);
+}
+
+}  // namespace Widgets
