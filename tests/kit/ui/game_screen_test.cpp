@@ -19,6 +19,9 @@ protected:
         return Widgets::FullScreen<Screen_Probe>(canvas, "Screen_Probe").component;
     }
 
+    // It has none of the game's screens, so it must not get a first frame.
+    GameScreenTest() { manager.SetEnabled(false); }
+
     UIManager& manager = Spawn<UIManager>();
     Screen_Probe& first = AddScreen();
     Screen_Probe& second = AddScreen();
