@@ -1,6 +1,8 @@
 #include "kit/character/character_model.h"
 
 #include "engine/animation/spring_chain.h"
+#include "engine/effects/particle_emitter.h"
+#include "match/referee/level_manager.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -59,10 +61,17 @@ void CharacterModel::Block() {
     _animator->SetTrigger("Block");
 }
 
+void CharacterModel::KickUpSand(Handle<ParticleEmitter> puff) {
+    const Handle<LevelManager> level = LevelManager::Instance();
+    if (puff && level && level->SandFX_Active()) puff->Play();
+}
+
 void CharacterModel::OnClipEvent(std::string_view name) {
     if (name == "AnimationEvent") OnAnimationEvent.Raise();
     if (name == "Serve_Start") OnServe.Raise();
     if (name == "Serve_Launch" || name == "Smash") OnSmash.Raise();
+    if (name == "OnFootstepL") KickUpSand(FX_footstepL);
+    if (name == "OnFootstepR") KickUpSand(FX_footstepR);
 }
 
 void CharacterModel::DisableAllHatModels() {

@@ -89,6 +89,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    static void KickUpSand(Handle<ParticleEmitter> puff);
+
     Vec3 startLocalPosition{0.0f};
     float _defendingValue = 1.0f;
 };

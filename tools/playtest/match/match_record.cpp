@@ -63,6 +63,8 @@ void MatchRecorder::OnBallComing(VolleyCharacter& player, LaunchPtr flight, Vec3
 void MatchRecorder::OnPress() {
     const LaunchPtr flight = std::exchange(awaited_, nullptr);
     if (!flight || flight != Ball::Instance()->LaunchData() || !Ball::Instance()->IsFlying()) return;
+    // A ball on its way out is called before it comes within reach.
+    if (flight->isOutOfBounds) return;
     const bool wellTimed =
         std::abs(TimingFeedbackManager::GetRemainingTimeToGoodTiming()) < TimingFeedbackManager::TimingWindow();
     const BallPassRanges& ranges = referee_->bottomSide->PassSettings();
