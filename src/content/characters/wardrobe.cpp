@@ -37,7 +37,7 @@ struct Tailor {
                   bool isHair = false) const {
         const auto chains = ReadChains(piece);
         const auto sculpt = [=, *this] {
-            Sculptor sculptor(parts, person, BonesWith(chains));
+            FigureSculptor sculptor(parts, person, BonesWith(chains));
             if (common) sculptor.Add(*common);
             sculptor.Add(piece["shapes"]);
             MeshData mesh = sculptor.Take();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/characters/sculpt/sculptor.h"
+#include "content/characters/sculpt/figure_sculptor.h"
 #include "engine/render/material.h"
 
 // A string of bones that swings from the head.

@@ -9,11 +9,11 @@
 #include "match/ball/ball.h"
 #include "match/court/court.h"
 #include "match/player/character_physics.h"
+#include "content/courts/courts.h"
 #include "match/referee/level_manager.h"
 
 namespace {
 
-constexpr int kCourtCount = 8;
 constexpr Vec3 kGroundSize{120.0f, 4.0f, 120.0f};
 constexpr float kNetThickness = 0.04f;
 constexpr Vec3 kFenceSize{30.0f, 12.0f, 0.2f};
@@ -48,9 +48,9 @@ void KeepLayersApart() {
     Physics::SetLayersCollide(kBall, kFence, false);
 }
 
-void BuildLevelScene(int /*index*/) {
+void BuildLevelScene(int index) {
     BuildCourtGeometry();
-    Object::Create("LevelManager").Add<LevelManager>();
+    Object::Create("LevelManager").Add<LevelManager>()._sandFX_Active = DressCourt(index).isSand;
 }
 
 }  // namespace

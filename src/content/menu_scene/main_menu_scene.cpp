@@ -6,6 +6,7 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/render/camera.h"
 #include "kit/sound/main_menu_music.h"
+#include "content/courts/menu_beach.h"
 #include "menus/scene/main_menu_scene_manager.h"
 
 namespace {
@@ -56,6 +57,7 @@ void AddCharacters(MainMenuSceneManager& manager, const DataNode& layout) {
 void BuildMainMenuScene() {
     const DataNode layout = DataNode::LoadAsset("tuning/main_menu_scene.json");
     auto& manager = Object::Create("MainMenuSceneManager").Add<MainMenuSceneManager>();
+    DressMenuBeach();
     AddCameras(manager, layout);
     AddCharacters(manager, layout);
 }

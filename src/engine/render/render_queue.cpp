@@ -67,7 +67,7 @@ void RenderQueue::AddFlat(Vec3 position, int sortOrder) {
 
 void RenderQueue::Sort() {
     std::ranges::stable_sort(solid, {}, [](const Entry& entry) {
-        return std::tuple(entry.sortOrder, entry.draw.material->isGround, entry.depth);
+        return std::tuple(entry.sortOrder, !entry.draw.material->isGround, entry.depth);
     });
     std::ranges::stable_sort(translucent, {},
                              [](const Entry& entry) { return std::pair(entry.sortOrder, -entry.depth); });

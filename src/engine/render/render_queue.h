@@ -50,7 +50,7 @@ public:
     // Makes one entry, sorted as if at `position`, of all that went into `flat` since the last call.
     void AddFlat(Vec3 position, int sortOrder);
 
-    // Solid things near to far with the ground last, which spares hidden pixels; the rest far to near.
+    // The ground first, to be filled while the rest is set up; other solid things near to far; the rest far to near.
     void Sort();
 
     View view;

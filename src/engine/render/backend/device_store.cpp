@@ -2,11 +2,14 @@
 
 #include <bit>
 
+#include "engine/render/coarse_triangles.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
+
+constexpr float kCoarseMetres = 0.06f;
 
 bool IsCoverage(const Texture& texture) { return texture.Options().format == TextureFormat::Coverage; }
 
@@ -51,22 +54,34 @@ GLuint DeviceStore::Bind(Texture& texture) {
     return name;
 }
 
-const DeviceStore::MeshBuffers& DeviceStore::BuffersOf(const Mesh& mesh) {
-    const auto [entry, isNew] = meshes_.try_emplace(mesh.Id());
-    const MeshBuffers& buffers = entry->second.copy;
+GLuint DeviceStore::VerticesOf(const Mesh& mesh) {
+    const auto [entry, isNew] = vertices_.try_emplace(mesh.Id());
     if (isNew) {
         entry->second.original = mesh.weak_from_this();
-        gl::Fill<Vertex>(GL_ARRAY_BUFFER, buffers.vertices, mesh.Data().vertices, GL_STATIC_DRAW);
-        gl::Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, mesh.Data().indices, GL_STATIC_DRAW);
+        gl::Fill<Vertex>(GL_ARRAY_BUFFER, entry->second.copy, mesh.Data().vertices, GL_STATIC_DRAW);
         ++preparations_;
     }
-    return buffers;
+    return entry->second.copy;
+}
+
+const DeviceStore::Triangles& DeviceStore::TrianglesOf(const Mesh& mesh, Detail detail) {
+    const auto [entry, isNew] = triangles_.try_emplace({mesh.Id(), detail});
+    Triangles& triangles = entry->second.copy;
+    if (isNew) {
+        entry->second.original = mesh.weak_from_this();
+        const auto indices = detail == Detail::Full ? mesh.Data().indices : CoarseTriangles(mesh.Data(), kCoarseMetres);
+        gl::Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, triangles.indices, indices, GL_STATIC_DRAW);
+        triangles.indexCount = indices.size();
+        ++preparations_;
+    }
+    return triangles;
 }
 
 void DeviceStore::Sweep() {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(textures_, isOrphan);
-    std::erase_if(meshes_, isOrphan);
+    std::erase_if(vertices_, isOrphan);
+    std::erase_if(triangles_, isOrphan);
 }
 
 }  // namespace engine

@@ -13,16 +13,19 @@ namespace engine {
 // The device's copies of shaders, textures and meshes, each made when it is first asked for.
 class DeviceStore {
 public:
-    struct MeshBuffers {
-        gl::Buffer vertices;
+    struct Triangles {
         gl::Buffer indices;
+        std::size_t indexCount = 0;
     };
+
+    enum class Detail { Full, Coarse };
 
     const Program& ProgramFor(const std::string& shader, ShaderFeatures features);
     // Brings the texture up to date and binds it to the active unit.
     GLuint Bind(Texture& texture);
+    GLuint VerticesOf(const Mesh& mesh);
     // A vertex array must be bound.
-    const MeshBuffers& BuffersOf(const Mesh& mesh);
+    const Triangles& TrianglesOf(const Mesh& mesh, Detail detail);
 
     // Frees the copies of resources that no longer exist.
     void Sweep();
@@ -38,7 +41,8 @@ private:
 
     std::map<std::pair<std::string, ShaderFeatures>, Program> programs_;
     std::unordered_map<std::uint64_t, Stored<gl::Texture>> textures_;
-    std::unordered_map<std::uint64_t, Stored<MeshBuffers>> meshes_;
+    std::unordered_map<std::uint64_t, Stored<gl::Buffer>> vertices_;
+    std::map<std::pair<std::uint64_t, Detail>, Stored<Triangles>> triangles_;
     int preparations_ = 0;
 };
 

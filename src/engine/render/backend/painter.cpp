@@ -6,6 +6,13 @@
 namespace engine {
 namespace {
 
+// Measured: handing over more often costs more than it gains.
+constexpr std::size_t kTrianglesPerHandOver = 24000;
+
+bool IsSoftwareRasteriser() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 // The Frame block of include/common.glsl.
 struct FrameBlock {
     Mat4 worldToClip{1.0f};
@@ -50,7 +57,7 @@ void Upload(GLuint buffer, const FrameBlock& block) {
 
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter() : isSoftware_(IsSoftwareRasteriser()) {
     glBindVertexArray(flatLayout_);
     glBindBuffer(GL_ARRAY_BUFFER, flatVertices_);
     gl::Point(gl::kPosition, 3, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, position));
@@ -77,7 +84,7 @@ void Painter::LoadFlatGeometry(const DrawList& list) {
     gl::Fill(GL_ELEMENT_ARRAY_BUFFER, flatIndices_, list.Indices(), GL_STREAM_DRAW);
 }
 
-void Painter::Draw(const MeshDraw& draw, const Material& material) {
+void Painter::Draw(const MeshDraw& draw, const Material& material, DeviceStore::Detail detail) {
     const bool instanced = draw.instances.count > 0;
     const Program* program =
         Use(material, material.texture.get(), {.instanced = instanced, .ground = material.isGround});
@@ -90,7 +97,9 @@ void Painter::Draw(const MeshDraw& draw, const Material& material) {
     glBindVertexArray(instanced ? instancedLayout_ : meshLayout_);
     PointAtVertices(draw);
     if (instanced) PointAtInstances(draw.instances);
-    DrawElements(0, draw.mesh->Data().indices.size(), instanced ? draw.instances.count : 1);
+    const DeviceStore::Triangles& triangles = store.TrianglesOf(*draw.mesh, detail);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, triangles.indices);
+    DrawElements(0, triangles.indexCount, instanced ? draw.instances.count : 1);
 }
 
 void Painter::Draw(const DrawList::Batch& batch) {
@@ -114,9 +123,7 @@ const Program* Painter::Use(const Material& material, Texture* texture, ShaderFe
 }
 
 void Painter::PointAtVertices(const MeshDraw& draw) {
-    const DeviceStore::MeshBuffers& buffers = store.BuffersOf(*draw.mesh);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-    glBindBuffer(GL_ARRAY_BUFFER, draw.posedVertices.count > 0 ? posedVertices_ : buffers.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, draw.posedVertices.count > 0 ? posedVertices_ : store.VerticesOf(*draw.mesh));
     const std::size_t start = draw.posedVertices.first * sizeof(Vertex);
     gl::Point(gl::kPosition, 3, GL_FLOAT, sizeof(Vertex), start + offsetof(Vertex, position));
     gl::Point(gl::kNormal, 3, GL_FLOAT, sizeof(Vertex), start + offsetof(Vertex, normal));
@@ -138,6 +145,14 @@ void Painter::DrawElements(std::size_t firstIndex, std::size_t indexCount, std::
                             gl::Offset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(copies));
     ++cost.drawCalls;
     cost.triangles += static_cast<int>(indexCount / 3 * copies);
+    waitingTriangles_ += indexCount / 3 * copies;
+    if (waitingTriangles_ >= kTrianglesPerHandOver) HandOver();
+}
+
+// On a tiled graphics chip the same call would only cost memory traffic.
+void Painter::HandOver() {
+    if (isSoftware_) glFlush();
+    waitingTriangles_ = 0;
 }
 
 }  // namespace engine

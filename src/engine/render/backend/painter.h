@@ -18,9 +18,12 @@ public:
     void Load(const DrawList& list, const Mat4& toClip);
 
     // `material` may stand in for the draw's own, as it does for shadows.
-    void Draw(const MeshDraw& draw, const Material& material);
+    void Draw(const MeshDraw& draw, const Material& material, DeviceStore::Detail detail = DeviceStore::Detail::Full);
     // A batch of the list last loaded.
     void Draw(const DrawList::Batch& batch);
+
+    // Has a software rasteriser start on what it has been given, while this thread sets up the rest.
+    void HandOver();
 
     DeviceStore store;
     FrameCost cost;
@@ -32,6 +35,8 @@ private:
     void PointAtInstances(MeshDraw::Range instances);
     void DrawElements(std::size_t firstIndex, std::size_t indexCount, std::size_t copies);
 
+    bool isSoftware_;
+    std::size_t waitingTriangles_ = 0;
     Material plainFlat_{"flat"};
     gl::Buffer frameBlock_;
     gl::VertexArray meshLayout_;

@@ -28,12 +28,21 @@ void WorldPainter::Paint(RenderQueue& queue, const Job& job) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    for (const RenderQueue::Entry& entry : queue.solid) painter_.Draw(entry.draw, *entry.draw.material);
+    PaintSolid(queue);
 
     glDepthMask(GL_FALSE);
     if (!job.background) painter_.Draw({.mesh = skyDome_.get()}, sky_);
     if (job.movingShadows) shadows_.PaintMoving(queue);
     PaintTranslucent(queue);
+}
+
+void WorldPainter::PaintSolid(const RenderQueue& queue) {
+    bool onGround = false;
+    for (const RenderQueue::Entry& entry : queue.solid) {
+        const Material& material = *entry.draw.material;
+        if (std::exchange(onGround, material.isGround) && !onGround) painter_.HandOver();
+        painter_.Draw(entry.draw, material);
+    }
 }
 
 void WorldPainter::PaintTranslucent(const RenderQueue& queue) {

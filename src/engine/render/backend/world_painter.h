@@ -24,6 +24,7 @@ public:
     void Paint(RenderQueue& queue, const Job& job);
 
 private:
+    void PaintSolid(const RenderQueue& queue);
     void PaintTranslucent(const RenderQueue& queue);
 
     Painter& painter_;

@@ -1,11 +1,11 @@
-#include "content/characters/sculpt/sculptor.h"
+#include "content/characters/sculpt/figure_sculptor.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/characters/sculpt/scalp.h"
 
 // A shape's own fields, then those of the part that it is like.
-class Sculptor::Shape {
+class FigureSculptor::Shape {
 public:
     Shape(const DataNode& data, const DataNode& parts)
         : own_(data), base_(data.Has("like") ? parts[data["like"].As<std::string>()] : data) {}
@@ -42,12 +42,12 @@ Mat4 AboutSkull(const Quat& turn) { return Compose(Scalp::kCentre - turn * Scalp
 
 }  // namespace
 
-Sculptor::Sculptor(DataNode parts, DataNode person, std::vector<NamedBone> bones)
+FigureSculptor::FigureSculptor(DataNode parts, DataNode person, std::vector<NamedBone> bones)
     : parts_(std::move(parts)), person_(std::move(person)), bones_(std::move(bones)) {
     for (const NamedBone& bone : bones_) mesh_.inverseBinds.push_back(glm::translate(Mat4(1.0f), -bone.position));
 }
 
-void Sculptor::Add(const DataNode& shapes) {
+void FigureSculptor::Add(const DataNode& shapes) {
     for (const DataNode& data : shapes.Items()) {
         const Shape shape(data, parts_);
         AddShape(shape, false);
@@ -55,12 +55,12 @@ void Sculptor::Add(const DataNode& shapes) {
     }
 }
 
-int Sculptor::BoneIndex(std::string_view name) const {
+int FigureSculptor::BoneIndex(std::string_view name) const {
     const auto bone = std::ranges::find(bones_, name, &NamedBone::name);
     return bone == bones_.end() ? -1 : static_cast<int>(bone - bones_.begin());
 }
 
-void Sculptor::AddShape(const Shape& shape, bool mirrored) {
+void FigureSculptor::AddShape(const Shape& shape, bool mirrored) {
     const Surface surface = ReadSurface(shape, mirrored);
     const Finish finish = ReadFinish(shape);
     const Mat4 side = Compose({}, {}, {mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
@@ -70,7 +70,7 @@ void Sculptor::AddShape(const Shape& shape, bool mirrored) {
     }
 }
 
-Surface Sculptor::ReadSurface(const Shape& shape, bool mirrored) const {
+Surface FigureSculptor::ReadSurface(const Shape& shape, bool mirrored) const {
     if (shape.Has("edge")) {
         return Shell{Curve::Smooth(shape["edge"].As<std::vector<Vec2>>()),
                      shape["thickness"].As<Vec2>(),
@@ -99,7 +99,7 @@ Surface Sculptor::ReadSurface(const Shape& shape, bool mirrored) const {
     return sweep.Build();
 }
 
-Sweep::Section Sculptor::ReadSection(const DataNode& row, const Shape& shape, bool mirrored) const {
+Sweep::Section FigureSculptor::ReadSection(const DataNode& row, const Shape& shape, bool mirrored) const {
     const auto columns = row.Items(kBonesColumn);
     const Vec3 place(columns[0].As<float>(), columns[1].As<float>(), columns[2].As<float>());
     Sweep::Section section{place, {columns[3].As<float>(), columns[4].As<float>()}, shape.Get("front", kForward)};
@@ -119,7 +119,7 @@ Sweep::Section Sculptor::ReadSection(const DataNode& row, const Shape& shape, bo
 }
 
 // One bone, or two joined by "+" for an even mix. The mirror image of a right bone is the left one.
-BoneMix Sculptor::ReadBones(const DataNode& names, bool mirrored) const {
+BoneMix FigureSculptor::ReadBones(const DataNode& names, bool mirrored) const {
     const auto one = [&](std::string name) {
         if (mirrored && name.ends_with('R')) name.back() = 'L';
         if (BoneIndex(name) < 0) names.Fail("is no known bone");
@@ -131,7 +131,7 @@ BoneMix Sculptor::ReadBones(const DataNode& names, bool mirrored) const {
                                      : BoneMix::Between(one(text.substr(0, plus)), one(text.substr(plus + 1)), 0.5f);
 }
 
-Finish Sculptor::ReadFinish(const Shape& shape) const {
+Finish FigureSculptor::ReadFinish(const Shape& shape) const {
     const auto colorName = shape["color"].As<std::string>();
     Finish finish{(colorName.starts_with('#') ? shape["color"] : person_["colors"][colorName]).As<Color>(),
                   shape.Get("shade", Vec2(1.0f))};

@@ -12,10 +12,10 @@ struct NamedBone {
 };
 
 // Turns lists of shapes (docs/content.md describes them) into a skinned mesh that fits one person.
-class Sculptor {
+class FigureSculptor {
 public:
     // `parts` are the shapes that others can be "like"; `person` gives the build and the colours.
-    Sculptor(DataNode parts, DataNode person, std::vector<NamedBone> bones);
+    FigureSculptor(DataNode parts, DataNode person, std::vector<NamedBone> bones);
 
     void Add(const DataNode& shapes);
     int BoneIndex(std::string_view name) const;
