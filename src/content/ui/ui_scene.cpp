@@ -1,13 +1,14 @@
 #include "content/ui/ui_scene.h"
 
+#include "app/app.h"
 #include "app/internet_checker.h"
 #include "content/ui/popups/general_popups.h"
+#include "content/ui/popups/round_trip_popups.h"
 #include "content/ui/screens/hud_screen.h"
+#include "content/ui/screens/menu_screens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
 #include "menus/navigation/ui_manager.h"
-#include "content/ui/screens/menu_screens.h"
-#include "app/app.h"
 #include "menus/popups/popup_manager.h"
 
 using namespace Widgets;
@@ -31,6 +32,8 @@ UiLayers AddLayers() {
 
 void AddScreens(const UiLayers& ui) {
     AddStartScreen(ui);
+    AddLeaguesScreen(ui);
+    AddMatchmakingScreen(ui);
     AddHudScreen(ui);
     AddReconnectScreen(ui);
     AddEndLevelScreen(ui);
@@ -46,6 +49,9 @@ void AddPopups(const UiLayers& ui) {
     AddSettingsPopup(ui);
     AddNoInternetPopup(ui);
 
+    AddNamePopup(ui);
+    AddMoreCoinsPopup(ui);
+    AddComparePopup(ui);
     AddYesNoPopup(ui);
     AddInfoPopup(ui);
 }

@@ -11,6 +11,7 @@
 #include "progression/ads/ads_manager.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/leagues/leagues_manager.h"
+#include "progression/matchmaking/views/popup_compare_attributes.h"
 #include "services/publisher/ads.h"
 
 namespace VARNOKGameKit {
@@ -26,16 +27,20 @@ constexpr int kLevelsBeforeVideos = 2;
 
 GameInfos& Match() { return App::Instance()->GameInfo(); }
 
-int LevelsInLeagues() { return SaveManager::currentSave->currentLevel - UIManager::Instance()->minLevelToUnlockLeagues; }
+int LevelsInLeagues() {
+    return SaveManager::currentSave->currentLevel - UIManager::Instance()->minLevelToUnlockLeagues;
+}
 
 }  // namespace
 
 void Screen_EndLevel::OnCreate() {
     GameScreen::OnCreate();
+    btn_CompareAttributes->OnClick.Subscribe(this, &Screen_EndLevel::Compare);
     btn_Continue->OnClick.Subscribe(this, &Screen_EndLevel::Continue);
     rvButton->OnClick.Subscribe(this, [screen = Handle(*this)] {
         if (screen->isLeaving) return;
-        AdsManager::Instance()->ShowRewardedVideo([screen](bool success) { screen->RV_OnCompleted(success); }, screen->_rvName);
+        AdsManager::Instance()->ShowRewardedVideo([screen](bool success) { screen->RV_OnCompleted(success); },
+                                                  screen->_rvName);
     });
 }
 
@@ -123,7 +128,8 @@ const ChestConfig* Screen_EndLevel::GrantChest() {
     if (!std::exchange(chestIsDue, false) || !chests.HasSpaceForAnotherChest()) return nullptr;
     const int levelWon = SaveManager::currentSave->currentLevel - 1;
     const int firstChestLevel = chests.Config().FirstChestLevel();
-    if (levelWon == firstChestLevel && !SaveManager::currentSave->firstLootboxObtained) return &chests.CollectFirstChest();
+    if (levelWon == firstChestLevel && !SaveManager::currentSave->firstLootboxObtained)
+        return &chests.CollectFirstChest();
     if (levelWon <= firstChestLevel || !chests.ChestAvailable()) return nullptr;
     chests.UpdateChestSlots();
     return &chests.CollectVictoryTimerChest();
@@ -132,8 +138,10 @@ const ChestConfig* Screen_EndLevel::GrantChest() {
 void Screen_EndLevel::AnimateTrophies() {
     if (trophyReward <= 0) return;
     const int theirs = Match().opponentInfos.trophies;
-    const int theirsNow = didPlayerWon ? std::max(0, theirs - Match().currentLeagueSelected->TrophyLoss()) : theirs + trophyReward;
-    StartRoutine(UIUtils::ChangeTextValueOverTime(txtPlayerTrophies, kTrophyCountSeconds, Match().playerTrophyBeforeMatch,
+    const int theirsNow =
+        didPlayerWon ? std::max(0, theirs - Match().currentLeagueSelected->TrophyLoss()) : theirs + trophyReward;
+    StartRoutine(UIUtils::ChangeTextValueOverTime(txtPlayerTrophies, kTrophyCountSeconds,
+                                                  Match().playerTrophyBeforeMatch,
                                                   SaveManager::currentSave->currentTrophies));
     StartRoutine(UIUtils::ChangeTextValueOverTime(txtOpponentTrophies, kTrophyCountSeconds, theirs, theirsNow));
 }
@@ -142,7 +150,8 @@ void Screen_EndLevel::RV_OnCompleted(bool success) {
     if (!success) return PopupManager::Instance()->DisplayInfo(Localization::Translate("couldnotreceivereward"));
     if (!rvContainer->IsActive()) return;
     AnalyticsHelper::SendItemTransactionEvent(TransactionItemType::gold, rvReward, 0, TransactionType::In,
-                                              TransactionCurrency::rv, TransactionPlacement::rv, GameManager::CurrentLeague());
+                                              TransactionCurrency::rv, TransactionPlacement::rv,
+                                              GameManager::CurrentLeague());
     App::Instance()->AddGolds(rvReward);
     rvContainer->SetActive(false);
     coinReward = rvReward;
@@ -160,6 +169,13 @@ void Screen_EndLevel::Continue() {
     const auto leave = [screen = Handle(*this)] { screen->OnClickContinue.Raise(); };
     AdsManager& ads = *AdsManager::Instance();
     ads.FsBeforeEndScreen ? leave() : ads.ShowInterstitial(leave);
+}
+
+void Screen_EndLevel::Compare() {
+    const Handle<PopupCompareAttributes> popup = PopupManager::Instance()->Popups().popupCompareAttributes;
+    const GameInfos& match = App::Instance()->GameInfo();
+    PopupManager::Instance()->DisplayPopup(popup);
+    popup->Init(match, match.playerTrophyBeforeMatch, match.opponentInfos.trophies);
 }
 
 }  // namespace VARNOKGameKit

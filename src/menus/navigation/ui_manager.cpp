@@ -1,5 +1,6 @@
 #include "menus/navigation/ui_manager.h"
 
+#include "app/analytics/analytics_helper.h"
 #include "app/app.h"
 #include "app/config/remote_config_loader.h"
 #include "app/loading/loader.h"
@@ -8,12 +9,15 @@
 #include "kit/ui/popup.h"
 #include "menus/end_level/screen_end_level.h"
 #include "menus/popups/popup_manager.h"
+#include "menus/profile/player_name.h"
 #include "menus/scene/main_menu_scene_manager.h"
 #include "menus/start/screen_end_tutorial.h"
 #include "menus/start/screen_start.h"
 #include "menus/tabs/ui_tabs_manager.h"
 #include "progression/leagues/leagues_manager.h"
+#include "progression/leagues/views/screen_leagues.h"
 #include "progression/matchmaking/matchmaking_manager.h"
+#include "progression/matchmaking/views/screen_matchmaking.h"
 
 namespace VARNOKGameKit {
 namespace {
@@ -31,6 +35,10 @@ void UIManager::OnFirstFrame() {
     _gameScreens.screenStart->OnClickStart.Subscribe(this, &UIManager::ScreenStart_OnClickStart);
     _gameScreens.screenEndTutorial->OnClickContinue.Subscribe(this, &UIManager::ScreenEndTutorial_OnClickContinue);
     _gameScreens.screenEndLevel->OnClickContinue.Subscribe(this, &UIManager::ScreenLevelCompleted_OnClickContinue);
+    _gameScreens.screenLeagues->OnClickBack.Subscribe(this, &UIManager::ScreenLeagues_OnClickBack);
+    MatchmakingManager::OnSearchStarted.Subscribe(
+        this, [this](float duration) { StartMatchmakingUI(duration, *_gameInfos); });
+    MatchmakingManager::OnCoachMatchReady.Subscribe(this, [this] { StartMatchmakingUITuto(*_gameInfos); });
     DisplayStartScreen(false);
 }
 
@@ -43,6 +51,40 @@ void UIManager::HideAllScreens() {
 void UIManager::DisplayStartScreen(bool isTutorial) {
     _gameScreens.screenStart->Display(isTutorial);
     UITabsManager::Instance()->DisplayTabs(UITabsManager::TabType::Main);
+}
+
+void UIManager::DisplayLeaguesScreen() { _gameScreens.screenLeagues->Display(); }
+
+void UIManager::StartMatchmakingUI(float duration, GameInfos& gameInfo) {
+    DisplayMatchmaking().StartMatchmakingUI(duration, gameInfo);
+}
+
+void UIManager::StartMatchmakingUITuto(GameInfos& gameInfos) { DisplayMatchmaking().StartBotMatchmakingUI(gameInfos); }
+
+Screen_Matchmaking& UIManager::DisplayMatchmaking() {
+    _gameScreens.screenMatchmaking->Display();
+    if (App::Instance()->MetaEnabled) UITabsManager::Instance()->HideTabs();
+    return *_gameScreens.screenMatchmaking;
+}
+
+void UIManager::NotifyMatchmakingFinished() { Loader::Instance()->LoadCurrentLeagueLevel(false); }
+
+void UIManager::ScreenLeagues_NotifyClickStart(LeagueInfo& info, int cost) {
+    _gameInfos->currentLeagueSelected = info;
+    LeaguesManager::Instance()->LastEntryCost = cost;
+    Log::Info("Selected season {}", info.SeasonNumber);
+    int& lastLeague = SaveManager::currentSave->lastLeagueNumber;
+    lastLeague = std::max(lastLeague, info.SeasonNumber);
+    AnalyticsHelper::SendItemTransactionEvent(TransactionItemType::gold, cost, 0, services::TransactionType::Out,
+                                              TransactionCurrency::gold, TransactionPlacement::league_entry,
+                                              lastLeague);
+    App::Instance()->RemoveGolds(cost);
+    MatchmakingManager::Instance()->StartMatchmaking(info);
+}
+
+void UIManager::ScreenLeagues_OnClickBack() {
+    DisplayStartScreen(false);
+    MoveMenuCamera(&MainMenuSceneManager::NotifyClickPlayBack);
 }
 
 void UIManager::DisplayEndTutorial() { _gameScreens.screenEndTutorial->Display(); }
@@ -67,6 +109,7 @@ void UIManager::ScreenStart_OnClickStart() {
     if (SaveManager::currentSave->currentLevel <= minLevelToUnlockLeagues) {
         return MatchmakingManager::Instance()->StartTutorialMatchmaking();
     }
+    DisplayLeaguesScreen();
     MoveMenuCamera(&MainMenuSceneManager::NotifyClickPlay);
 }
 
@@ -79,7 +122,8 @@ void UIManager::ScreenEndLevel_OnClickContinue() {
 void UIManager::ScreenLevelCompleted_OnClickContinue() {
     const bool leaguesOpen = SaveManager::currentSave->currentLevel == minLevelToUnlockLeagues + 1 &&
                              _gameInfos->currentLeagueSelected->SeasonNumber == 0;
-    if (!leaguesOpen || !RemoteConfigLoader::GameConfiguration->preLeagueBotsEnabled) return ScreenEndLevel_OnClickContinue();
+    if (!leaguesOpen || !RemoteConfigLoader::GameConfiguration->preLeagueBotsEnabled)
+        return ScreenEndLevel_OnClickContinue();
     ReturnToMainMenu();
     _gameScreens.screenEndTutorial->step = Screen_EndTutorial::kLeaguesStep;
     DisplayEndTutorial();
@@ -87,6 +131,7 @@ void UIManager::ScreenLevelCompleted_OnClickContinue() {
 
 void UIManager::ScreenEndTutorial_OnClickContinue() {
     if (!SaveManager::currentSave->playerName.empty()) return ScreenEndLevel_OnClickContinue();
+    PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupChangePseudo);
     Popup::OnHide.Subscribe(this, &UIManager::LoadFirstRealMatch);
 }
 

@@ -30,6 +30,12 @@ public:
     void DisplayGameScreen(Handle<GameScreen> screen);
     void HideAllScreens();
     void DisplayStartScreen(bool isTutorial);
+    void DisplayLeaguesScreen();
+    // Pays the entry and starts the search. The league's panel has made sure that the gold is there.
+    void ScreenLeagues_NotifyClickStart(LeagueInfo& info, int cost);
+    void StartMatchmakingUI(float duration, GameInfos& gameInfo);
+    void StartMatchmakingUITuto(GameInfos& gameInfos);
+    void NotifyMatchmakingFinished();
     // The screen's step must be set first.
     void DisplayEndTutorial();
     void DisplayEndLevelScreen(bool playerVictory);
@@ -47,6 +53,8 @@ private:
     void OnFirstFrame() override;
 
     void ScreenStart_OnClickStart();
+    void ScreenLeagues_OnClickBack();
+    Screen_Matchmaking& DisplayMatchmaking();
     void ScreenLevelCompleted_OnClickContinue();
     void ScreenEndTutorial_OnClickContinue();
     void LoadFirstRealMatch();

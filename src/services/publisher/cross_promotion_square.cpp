@@ -6,8 +6,8 @@
 #include "services/publisher/analytics.h"
 #include "services/publisher/promoted_games.h"
 #include "services/publisher/views/advert_card.h"
-#include "services/publisher/views/parts.h"
-#include "services/publisher/views/sheet_button.h"
+#include "services/sheets/parts.h"
+#include "services/sheets/sheet_button.h"
 
 namespace services {
 namespace {

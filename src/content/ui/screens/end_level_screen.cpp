@@ -1,4 +1,5 @@
 #include "content/ui/screens/menu_screens.h"
+#include "content/ui/widgets/profile.h"
 #include "menus/end_level/screen_end_level.h"
 
 namespace Widgets {
@@ -10,7 +11,8 @@ Widget Verdict(Widget body, std::string name, const Words& word, Color color, bo
     const Widget verdict = Box(body, std::move(name)).Size(820.0f, 200.0f).At(Anchor::kTop, {0.0f, -90.0f});
     AddEntrance(Animated(verdict), verdict.Self(), Entrance::Pop);
     if (shining) Rays(verdict, 760.0f, Palette::kAction.WithAlpha(0.55f));
-    Label(Layer(verdict, "Plate").Look(Looks::Raised(color, 56.0f)), "Text", word, Styles::kHero).Fill({40.0f, 24.0f, 40.0f, 6.0f});
+    Label(Layer(verdict, "Plate").Look(Looks::Raised(color, 56.0f)), "Text", word, Styles::kHero)
+        .Fill({40.0f, 24.0f, 40.0f, 6.0f});
     return verdict;
 }
 
@@ -18,7 +20,9 @@ void AddScoreView(Screen_EndLevel& screen, Widget body) {
     const Widget score = Row(body, "screenScore").At(Anchor::kTop, {0.0f, -330.0f}).Enters(Entrance::FromTop, 0.15f);
     screen.screenScore = score;
     const auto points = [&](std::string name, Color color) {
-        return Label(Box(score, "Plate").Look(Looks::Plate(color, 40.0f)).Size(200.0f), std::move(name), {}, Styles::kHero).Fill({.bottom = 8.0f});
+        return Label(Box(score, "Plate").Look(Looks::Plate(color, 40.0f)).Size(200.0f), std::move(name), {},
+                     Styles::kHero)
+            .Fill({.bottom = 8.0f});
     };
     screen.txtScorePlayerScreenScore = points("txtScorePlayerScreenScore", Palette::kPlain);
     Label(score, "Dash", Verbatim("-"), Styles::kHero);
@@ -77,7 +81,7 @@ Widget SidePanel(Widget sides, std::string name, Color color) {
 void AddSides(Screen_EndLevel& screen, Widget sides, Handle<UiParticles> coins) {
     const TextStyle nameStyle = Styles::kStrong.Unmarked();
     const Widget player = SidePanel(sides, "Player", Palette::kPlain).Enters(Entrance::FromLeft);
-    Avatar(player, "Avatar", 170.0f);
+    PlayerAvatar(player, 170.0f);
     screen.txtPlayerName = Label(player, "txtPlayerName", {}, nameStyle).Height(60.0f);
     screen.txtPlayerTrophies = Amount(player, "txtPlayerTrophies", Icons::kTrophies);
     screen.rewardDisplayPlayer = RewardDisplay(screen, player, coins);
@@ -108,7 +112,8 @@ void AddRecapView(Screen_EndLevel& screen, Widget body) {
     screen.screenRecap = recap;
     Animated(recap);
     const Widget sides = Row(recap, "Sides", 36.0f).At(Anchor::kBottom, {0.0f, 410.0f});
-    const Widget pot = Column(recap, "Pot", 0.0f).Width(600.0f).At(Anchor::kTop, {0.0f, -330.0f}).Enters(Entrance::Pop, 0.1f);
+    const Widget pot =
+        Column(recap, "Pot", 0.0f).Width(600.0f).At(Anchor::kTop, {0.0f, -330.0f}).Enters(Entrance::Pop, 0.1f);
     screen.txtRewardTitle = Label(pot, "txtRewardTitle", "prize", Styles::kHeading);
     const Widget gold = Amount(pot, "txtMutualGoldReward", Icons::kGold, Styles::kHero.Sized(104.0f));
     screen.txtMutualGoldReward = gold;
@@ -126,7 +131,10 @@ void AddEndLevelScreen(const UiLayers& ui) {
     screen.txtopponentVictory = Verdict(body, "txtopponentVictory", "defeat", Palette::kDanger, false);
     AddScoreView(screen, body);
     AddRecapView(screen, body);
-    const Widget place = Box(body, "Continue").Size(560.0f, 160.0f).At(Anchor::kBottom, {0.0f, 50.0f}).Enters(Entrance::FromBottom, 0.6f);
+    const Widget place = Box(body, "Continue")
+                             .Size(560.0f, 160.0f)
+                             .At(Anchor::kBottom, {0.0f, 50.0f})
+                             .Enters(Entrance::FromBottom, 0.6f);
     screen.btn_Continue = Button(place, "btn_Continue", "continue", Palette::kConfirm).Fill();
 }
 

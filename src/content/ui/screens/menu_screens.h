@@ -6,6 +6,8 @@
 namespace Widgets {
 
 void AddStartScreen(const UiLayers& ui);
+void AddLeaguesScreen(const UiLayers& ui);
+void AddMatchmakingScreen(const UiLayers& ui);
 void AddReconnectScreen(const UiLayers& ui);
 void AddEndLevelScreen(const UiLayers& ui);
 void AddEndTutorialScreen(const UiLayers& ui);

@@ -1,4 +1,5 @@
 #include "content/ui/screens/menu_screens.h"
+#include "content/ui/widgets/profile.h"
 #include "menus/start/screen_start.h"
 
 namespace Widgets {
@@ -18,7 +19,8 @@ void AddPlayButtons(Screen_Start& screen, Widget body) {
     screen.btn_Start = PlayButton(match, "btn_Start");
     screen.btn_StartControl = PlayButton(match, "btn_StartControl");
     screen.txtPlay1MoreMatch = Tag(match, "txtPlay1MoreMatch", "play1morematch", Palette::kOffer)
-                                   .At(Anchor::kBottom, {0.0f, kPlayHeight + 214.0f}).Idles(Idle::Bob);
+                                   .At(Anchor::kBottom, {0.0f, kPlayHeight + 214.0f})
+                                   .Idles(Idle::Bob);
     const Widget tutorial = Layer(body, "tutorialObject").Hidden();
     screen.tutorialObject = tutorial;
     screen.btn_Start_Tuto = PlayButton(tutorial, "btn_Start_Tuto");
@@ -32,13 +34,18 @@ void AddStartScreen(const UiLayers& ui) {
     TopBar(body).Enters(Entrance::FromTop);
     AddPlayButtons(screen, body);
 
-    const Widget left = Column(body, "LeftRail").Width(170.0f).At(Anchor::kTopLeft, {24.0f, -400.0f}).Enters(Entrance::FromLeft);
+    const Widget left =
+        Column(body, "LeftRail").Width(170.0f).At(Anchor::kTopLeft, {24.0f, -400.0f}).Enters(Entrance::FromLeft);
     screen.crossPromotion = Box(left, "CrossPromotion").Size(170.0f).Add<services::CrossPromotionSquare>();
-    screen.btn_shop = Button(body, "btn_shop", "shop", Palette::kPlain, "icons/tab_store").At(Anchor::kBottom, {0.0f, 30.0f});
+    screen.btn_shop =
+        Button(body, "btn_shop", "shop", Palette::kPlain, "icons/tab_store").At(Anchor::kBottom, {0.0f, 30.0f});
 
     const Insets shelf{24.0f, kTabBarHeight + 26.0f, 24.0f, 0.0f};
     screen.uiLootboxes = Box(body, "uiLootboxes").AlongBottom(kShelfHeight, shelf).Enters(Entrance::FromBottom);
-    screen.upgradePanelObject = Box(body, "upgradePanelObject").AlongBottom(kShelfHeight, shelf).Enters(Entrance::FromBottom);
+    screen.upgradePanelObject =
+        Box(body, "upgradePanelObject").AlongBottom(kShelfHeight, shelf).Enters(Entrance::FromBottom);
+
+    ProfileBar(body).At(Anchor::kTop, {0.0f, -kTopBarHeight}).Enters(Entrance::FromTop, 0.05f);
 }
 
 }  // namespace Widgets

@@ -10,8 +10,8 @@
 #include "engine/ui/text_label.h"
 #include "services/publisher/advert.h"
 #include "services/publisher/promoted_games.h"
-#include "services/publisher/views/overlay.h"
-#include "services/publisher/views/parts.h"
+#include "services/sheets/overlay.h"
+#include "services/sheets/parts.h"
 
 namespace services {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tween.h"
 #include "services/publisher/privacy.h"
-#include "services/publisher/views/overlay.h"
-#include "services/publisher/views/parts.h"
-#include "services/publisher/views/sheet_button.h"
+#include "services/sheets/overlay.h"
+#include "services/sheets/parts.h"
+#include "services/sheets/sheet_button.h"
 
 namespace services {
 namespace {
@@ -45,10 +45,7 @@ void AddAnalyticsSwitch(Object& sheet) {
 void OpenPrivacySheet() {
     const BuildScope scope;
     Object& sheet = Overlay::OpenSheet("PrivacySheet", kSheetHeight);
-    Object& badge = AddBox(sheet, "Badge", {kTop, {0, -60}, {210, 210}},
-                           {.radius = Shape::kRound, .top = Color::Hex(0x4FB4F0), .bottom = kBlue})
-                        .Self();
-    AddPicture(badge, "Icon", {kCenter, {0, -4}, {140, 140}}, "icons/privacy");
+    AddSheetBadge(sheet, "icons/privacy");
     AddTerm(sheet, "Publisher/privacy_title", {kTop, {0, -290}, {940, 100}}, {68});
     AddTerm(sheet, "Publisher/privacy_body", {kTop, {0, -400}, {900, 300}}, {40, kQuietInk});
     AddAnalyticsSwitch(sheet);

@@ -4,8 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "services/publisher/store.h"
-#include "services/publisher/views/overlay.h"
-#include "services/publisher/views/parts.h"
+#include "services/sheets/overlay.h"
+#include "services/sheets/parts.h"
 
 namespace services {
 namespace {

@@ -14,7 +14,7 @@ class Object;
 class TextLabel;
 }  // namespace engine
 
-// What the publisher's screens are made of. They look flatter and calmer than the game, as another app's would.
+// What the services' screens are made of. They look flatter and calmer than the game, as another app's would.
 namespace services {
 
 inline constexpr engine::Color kInk = engine::Color::Hex(0x14284B);
@@ -46,6 +46,9 @@ engine::TextLabel& AddText(engine::Object& parent, const std::string& name, cons
                            const Lettering& lettering);
 engine::TextLabel& AddTerm(engine::Object& parent, const std::string& term, const Place& place,
                            const Lettering& lettering);
+
+// An icon on a blue disc, at the top of a sheet.
+void AddSheetBadge(engine::Object& sheet, const std::string& icon);
 
 struct ButtonLook {
     engine::Color face;

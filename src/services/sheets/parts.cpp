@@ -1,9 +1,9 @@
-#include "services/publisher/views/parts.h"
+#include "services/sheets/parts.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/localized_label.h"
 #include "engine/ui/text_label.h"
-#include "services/publisher/views/sheet_button.h"
+#include "services/sheets/sheet_button.h"
 
 namespace services {
 namespace {
@@ -40,6 +40,12 @@ TextLabel& AddTerm(Object& parent, const std::string& term, const Place& place, 
     TextLabel& label = AddText(parent, "Text", place, lettering);
     label.Self().Add<LocalizedLabel>(term);
     return label;
+}
+
+void AddSheetBadge(Object& sheet, const std::string& icon) {
+    const Shape disc{.radius = Shape::kRound, .top = Color::Hex(0x4FB4F0), .bottom = kBlue};
+    Object& badge = AddBox(sheet, "Badge", {Anchor::kTop, {0, -60}, {210, 210}}, disc).Self();
+    AddPicture(badge, "Icon", {Anchor::kCenter, {0, -2}, {140, 140}}, icon);
 }
 
 Object& AddButton(Object& parent, const std::string& name, const std::string& term, const Place& place,

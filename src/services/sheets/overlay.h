@@ -11,7 +11,7 @@ class TransitionPlayer;
 
 namespace services {
 
-// One of the publisher's screens: a canvas over the whole game that takes every press and outlives scene loads.
+// A screen of one of the services: a canvas over the whole game that takes every press and outlives scene loads.
 class Overlay final : public engine::Component {
 public:
     // Fades in over a backdrop that fills the screen. Build what it shows within the same BuildScope.

@@ -1,10 +1,10 @@
-#include "services/publisher/views/overlay.h"
+#include "services/sheets/overlay.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/safe_area.h"
 #include "engine/ui/transition_player.h"
-#include "services/publisher/views/parts.h"
+#include "services/sheets/parts.h"
 
 namespace services {
 namespace {

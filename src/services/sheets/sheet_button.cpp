@@ -1,4 +1,4 @@
-#include "services/publisher/views/sheet_button.h"
+#include "services/sheets/sheet_button.h"
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"

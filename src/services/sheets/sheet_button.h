@@ -7,7 +7,7 @@
 
 namespace services {
 
-// A button of the publisher's own screens, which stand apart from the game's kit.
+// A button of the services' own screens, which stand apart from the game's kit.
 class SheetButton final : public engine::UiElement, public engine::PressListener {
 public:
     explicit SheetButton(std::function<void()> onClick) : onClick_(std::move(onClick)) {}
