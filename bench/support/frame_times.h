@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/runtime/engine.h"
@@ -7,6 +9,7 @@
 // Steps and draws the run off screen, one finished frame an iteration, and reports the median and
 // the 99th percentile in milliseconds along with what the last frame drew.
 void TimeDrawnFrames(benchmark::State& state, engine::Engine& run);
+void TimeDrawnFrames(benchmark::State& state, const std::function<void()>& step);
 
 // The rasteriser works on threads of its own: the CPU time shown is that of the whole process.
 void AsDrawnFrames(benchmark::internal::Benchmark* benchmark);
