@@ -8,6 +8,7 @@
 #include "progression/ads/ads_manager.h"
 #include "progression/leagues/leagues_manager.h"
 #include "services/device/network.h"
+#include "menus/tutorial/tutorial_manager.h"
 
 namespace Volley {
 
@@ -42,7 +43,7 @@ void App::OnAppQuit() { SaveLoadedProfile(); }
 
 void App::InitSaveData() {
     _gameInfos.currentLeagueSelected = leaguesManager->AllLeagues().front();
-    _gameInfos.isTutorial = !SaveManager::currentSave->doneTutorial;
+    _gameInfos.isTutorial = SaveManager::currentSave->IsFirstLaunch();
     leaguesManager->InitLeaguesDatas();
 }
 
@@ -56,6 +57,7 @@ void App::CopyRemoteFlags() {
     ImprovedAI = remote.improvedAI;
     ImprovedBlock = remote.improvedBlock;
     AdsManager::Instance()->FsBeforeEndScreen = remote.fsBeforeEndScreen;
+    if (const auto tutorials = TutorialManager::Instance()) tutorials->PreLeagueBotsEnabled = remote.preLeagueBotsEnabled;
 }
 
 void App::SwitchDynamicResolution() {

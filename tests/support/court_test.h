@@ -13,6 +13,7 @@
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
 #include "support/progression_test.h"
+#include "content/tutorial/tutorial_content.h"
 
 // The real teams and ball on a bare court. The level is never started, so nobody serves, defends or scores unless
 // the test says so.
@@ -27,6 +28,7 @@ protected:
         Scenes::Define("BareCourt", [] {
             content::AddSoundManager(Object::Create("Sound"));
             Object::Create("LevelManager").Add<LevelManager>();
+            AddTutorialManager(Object::Create("Tutorials"));
             BuildCourtGeometry();
         });
         for (const char* scene : {"BareCourt", "UI", "Game"}) Scenes::LoadNow(scene);

@@ -12,6 +12,7 @@
 #include "engine/core/temporary_folder.h"
 #include "playtest/driver.h"
 #include "playtest/interpreter.h"
+#include "playtest/profile_access.h"
 
 // The whole game, played through playtest's commands, on a data directory that lasts for the test.
 // It boots at the first command, so change `settings` before that.
@@ -46,7 +47,9 @@ protected:
     }
 
     playtest::Driver& Game() {
-        if (!driver_) interpreter_.emplace(driver_.emplace(settings));
+        if (driver_) return *driver_;
+        interpreter_.emplace(driver_.emplace(settings));
+        if (skipsGuidedMatch) playtest::EditProfile([](GameSaveData& profile) { profile.doneTutorial = true; });
         return *driver_;
     }
 
@@ -56,6 +59,8 @@ protected:
         driver_.reset();
     }
 
+    // Otherwise a new profile starts as it does for a player, in the guided match.
+    bool skipsGuidedMatch = true;
     engine::TemporaryFolder dataDirectory;
     RunSettings settings{.engine = {.dataDirectory = dataDirectory.Path()}};
 

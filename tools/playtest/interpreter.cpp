@@ -16,6 +16,7 @@ Interpreter::Interpreter(Driver& driver) : commands_(new CommandTable{driver}) {
     AddStateCommands(*commands_);
     AddCaptureCommands(*commands_);
     AddMatchCommands(*commands_);
+    AddCareerCommand(*commands_);
     AddMonkeyCommand(*commands_);
 }
 

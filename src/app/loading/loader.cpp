@@ -11,6 +11,7 @@
 #include "menus/navigation/ui_manager.h"
 #include "progression/leagues/league_info.h"
 #include "services/publisher/publisher.h"
+#include "menus/tutorial/tutorial_manager.h"
 
 namespace Volley {
 namespace {
@@ -22,7 +23,7 @@ constexpr float kSettleSeconds = 0.1f;
 
 std::string Loader::LevelScene(int levelSceneIndex) { return fmt::format("Level_{}", levelSceneIndex); }
 
-void Loader::StartFirstLoading() { LoadMainMenu(true); }
+void Loader::StartFirstLoading() { SaveManager::currentSave->IsFirstLaunch() ? LoadCurrentLeagueLevel(true) : LoadMainMenu(true); }
 
 void Loader::LoadMainMenu(bool withUI) { Load(withUI, {kMainMenuScene}); }
 
@@ -79,7 +80,7 @@ void Loader::OnCurrentLeagueLevelLoaded() {
     SceneLoader().OnAllScenesLoaded.Unsubscribe(this, &Loader::OnCurrentLeagueLevelLoaded);
     const Handle<LevelManager> level = LevelManager::Instance();
     Scenes::SetActive(level->Self().OwningScene());
-    if (gameInfos->isTutorial) return;
+    if (gameInfos->isTutorial) return TutorialManager::Instance()->DisplayWelcomeMessage();
     level->After(Seconds(kSettleSeconds), [level] { level->StartCurrentLevel(); });
     UIManager::Instance()->DisplayGameScreen(UIManager::Instance()->GameScreens().screenHUD);
 }

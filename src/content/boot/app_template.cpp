@@ -9,6 +9,7 @@
 #include "engine/core/data_node.h"
 #include "kit/feedback/haptic_manager.h"
 #include "progression/leagues/leagues_manager.h"
+#include "content/tutorial/tutorial_content.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ Object& BuildApp(Object& root) {
     app.loader = AddLoader(app);
     root.Add<DynamicResolution>();
     root.AddChild("HapticManager").Add<HapticManager>();
+    AddTutorialManager(root.AddChild("TutorialManager"));
     content::AddSoundManager(root.AddChild("SoundManager"));
     return root;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/safe_area.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
+#include "content/tutorial/tutorial_content.h"
 
 using namespace Widgets;
 
@@ -37,6 +38,7 @@ void AddScreens(const UiLayers& ui) {
     AddHudScreen(ui);
     AddReconnectScreen(ui);
     AddEndLevelScreen(ui);
+    AddTutorialScreens(ui);
     AddEndTutorialScreen(ui);
 }
 

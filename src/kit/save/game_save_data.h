@@ -75,6 +75,9 @@ struct GameSaveData {
     bool consumablesTutorialDone = false;
     int lineUpTabNewItemNotifCounter = 0;
 
+    // The guided match is still to be won.
+    bool IsFirstLaunch() const { return currentLevel == 1 && !doneTutorial; }
+
     // Marks the guided match and the chest, upgrade and equipment lessons as done.
     void SkipFirstTutorials() {
         doneTutorial = firstLootboxObtained = lootboxTutorialDone = equipTutorialDone = upgradeTutorialDone = true;

@@ -2,6 +2,7 @@
 #include "match/input/character_input.h"
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
+#include "menus/navigation/ui_manager.h"
 
 // Guided play: time stops before each touch, until the player makes the right gesture.
 namespace Volley {
@@ -27,11 +28,21 @@ void CourtSide::PauseBefore(const LaunchData& flight, float lead, void (CourtSid
     });
 }
 
-void CourtSide::Tutorial_Receive() { Input().OnInput.Resubscribe(this, &CourtSide::Input_Receive_Tutorial); }
+void CourtSide::Tutorial_Receive() {
+Input().OnInput.Resubscribe(this, &CourtSide::Input_Receive_Tutorial);
+UIManager& ui = *UIManager::Instance();
+PassSettings().MustDig(TouchDistance()) ? ui.DisplayDigTutorial() : ui.DisplayPassTutorial();
+}
 
-void CourtSide::Tutorial_Pass() { Input().OnInput.Resubscribe(this, &CourtSide::Input_Pass_Tutorial); }
+void CourtSide::Tutorial_Pass() {
+Input().OnInput.Resubscribe(this, &CourtSide::Input_Pass_Tutorial);
+UIManager::Instance()->DisplayPassTutorial();
+}
 
-void CourtSide::Tutorial_Attack() { Input().OnInput.Resubscribe(this, &CourtSide::Input_Smash_Tutorial); }
+void CourtSide::Tutorial_Attack() {
+Input().OnInput.Resubscribe(this, &CourtSide::Input_Smash_Tutorial);
+UIManager::Instance()->DisplayAttackTutorial();
+}
 
 void CourtSide::Input_Receive_Tutorial(Vec3 force) {
     if (!Input().IsTapInput()) return;
@@ -54,6 +65,9 @@ void CourtSide::Input_Smash_Tutorial(Vec3 force) {
     Input_Attack(force);
 }
 
-void CourtSide::Tutorial_OnInput() { GameManager::Instance()->ResumeTime(); }
+void CourtSide::Tutorial_OnInput() {
+UIManager::Instance()->HideTutorial();
+GameManager::Instance()->ResumeTime();
+}
 
 }  // namespace Volley

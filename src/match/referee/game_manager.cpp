@@ -13,6 +13,7 @@
 #include "progression/leagues/league_info.h"
 #include "progression/matchmaking/opponent_deck.h"
 #include "services/publisher/analytics.h"
+#include "menus/tutorial/tutorial_manager.h"
 
 // The match's flags, its start, and its hold on time.
 namespace VARNOKGameKit {
@@ -97,6 +98,7 @@ void GameManager::InitGame() {
     topSide->isAI = true;
     if (!gameInfos->isTutorial) return ResetPositions();
     topSide->SetTutorial(true);
+    TutorialManager::Instance()->InitGame();
 }
 
 void GameManager::OnLevelStarted() {
@@ -114,6 +116,7 @@ void GameManager::OnLevelStarted() {
     InitStats();
     if (!gameInfos->isTutorial) return ServeFirst();
     serviceTeam = TopTeam();
+    TutorialManager::Instance()->SetCurrentTutorialStep();
 }
 
 void GameManager::InitStats() {
@@ -136,6 +139,11 @@ void GameManager::InitStats() {
 }
 
 void GameManager::ServeFirst() {
+    ShortTutorial* lesson = TutorialManager::Instance()->TryGetShortTutorial(SaveManager::currentSave->currentLevel);
+    if (lesson && lesson->Init(*bottomSide, *topSide)) {
+        randomServesFirst = false;
+        topServesFirst = !lesson->playerService;
+    }
     _firstService = true;
     if (randomServesFirst) topServesFirst = Random::Game().Value() > 0.5f;
     Service(topServesFirst ? *topTeam : *botTeam);

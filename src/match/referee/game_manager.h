@@ -72,6 +72,7 @@ public:
     void ResetPositions();
     // Until the next serve, a dead ball is not judged.
     void StopJudging();
+    bool IsJudging() const { return judging_; }
 
     void StopTime(float transitionDuration);
     void ResumeTime();
@@ -127,6 +128,7 @@ private:
     LaunchPtr _lastLaunch;
     Team* serviceTeam = nullptr;
     Moment timePaused = WallClock::Now();
+    bool judging_ = false;
     bool settled_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "menus/navigation/ui_manager.h"
 #include "match/hud/reconnect_screen.h"
 #include "match/trails/ui_fx_manager.h"
+#include "menus/tutorial/tutorial_manager.h"
 
 // A rally as the referee sees it, from the serve to the point.
 namespace VARNOKGameKit {
@@ -42,6 +43,7 @@ void GameManager::Service(Team& team) {
     ball.OnTouchedGround.Resubscribe(this, &GameManager::OnBallTouchedTheGround);
     ball.OnTouchedNet.Resubscribe(this, &GameManager::OnBallTouchedTheNet);
     ball.OnOutside.Resubscribe(this, &GameManager::OnBallOutside);
+    judging_ = true;
     camera.ResetState();
     camera.AddTargetCircle();
     camera.AddBall(true);
@@ -55,6 +57,7 @@ void GameManager::Service(Team& team) {
 }
 
 void GameManager::StopJudging() {
+    judging_ = false;
     Ball& ball = *Ball::Instance();
     for (auto* deadBall : {&ball.OnTouchedGround, &ball.OnTouchedNet, &ball.OnOutside}) deadBall->UnsubscribeAll(this);
 }
@@ -86,14 +89,17 @@ void GameManager::Side_OnPreparingToSmash(VolleyCharacter& spiker, LaunchPtr lau
 
 void GameManager::OnBallTouchedTheGround(Vec3 position) {
     CameraManager::Instance()->StopCamera();
-    if (gameInfos->isTutorial) return;
+    if (gameInfos->isTutorial) {
+        const bool won = Court::Instance()->IsInOppositeCourtSide(botTeam->side, position);
+        return won ? TutorialManager::Instance()->ScoreTutorial() : TutorialManager::Instance()->RetryTutorialStep();
+    }
     Call("score", position);
     Score(ScorerAt(position), true, true);
 }
 
 void GameManager::OnBallTouchedTheNet(Vec3 position) {
     CameraManager::Instance()->StopCamera();
-    if (gameInfos->isTutorial) return;
+    if (gameInfos->isTutorial) return TutorialManager::Instance()->RetryTutorialStep();
     Call("Net", position);
     SoundManager::Instance()->PlayOnce("VoiceNet");
     Score(ScorerAt(position), true, true);
@@ -103,7 +109,7 @@ void GameManager::OnBallOutside(Vec3 position) {
     CameraManager::Instance()->StopCamera();
     Call("out", position);
     SoundManager::Instance()->PlayOnce("VoiceOut");
-    if (gameInfos->isTutorial) return;
+    if (gameInfos->isTutorial) return TutorialManager::Instance()->RetryTutorialStep();
     Score(TeamAgainst(_lastLaunch->originSide->Side()), false, false);
 }
 
@@ -140,6 +146,7 @@ void GameManager::UpdateScore() {
     hud.DisplayServiceTimer(false);
     hud.ShowNewServiceTutorial(false);
     hud.ShowServiceTutorial(false);
+    hud.ShowBlockTutorial(false);
     hud.UpdateScore(botTeam->score, topTeam->score);
     hud.OnScoreUpdated.Resubscribe(this, &GameManager::ScreenHUD_OnScoreUpdated);
 }

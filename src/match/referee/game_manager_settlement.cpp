@@ -151,6 +151,7 @@ void GameManager::AwardPoints(int timeElapsed) {
     Screen_HUD::Current().UpdateScore(botTeam->score, topTeam->score);
     UIManager::Instance()->GameScreens().reconnectScreen->Show();
     for (const auto& side : {bottomSide, topSide}) side->Service().ForceDisableService();
+    ResumeTime();  // a tutorial may have stopped it
     topTeam->score += missed;
     Score(*topTeam, false, true);
 }

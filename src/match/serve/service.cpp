@@ -9,6 +9,7 @@
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
 #include "match/timing/timing_feedback_manager.h"
+#include "menus/navigation/ui_manager.h"
 
 namespace Volley {
 
@@ -241,9 +242,9 @@ void Service::OfferHelp() {
 
 void Service::ShowHelp(bool show) const {
     if (useTimingService) {
-        Hud().ShowNewServiceTutorial(show);
+        UIManager::Instance()->DisplayNewServeTutorial(show);
     } else {
-        Hud().ShowServiceTutorial(show);
+        UIManager::Instance()->DisplayServeTutorial(show);
     }
 }
 

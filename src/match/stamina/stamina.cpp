@@ -8,6 +8,7 @@
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
+#include "menus/tutorial/tutorial_manager.h"
 
 namespace Volley {
 
@@ -34,6 +35,7 @@ void Stamina::OnEnable() {
     character->Movement().OnRunningToDestination.Subscribe(this, &Stamina::OnRunning);
     character->Block().OnBlockAttempt.Subscribe(this, [this] { ConsumeStamina(InUse().counterCost); });
     GameManager::OnGameNextStep.Subscribe(this, &Stamina::OnGameNextStep);
+    TutorialManager::OnReset.Subscribe(this, &Stamina::OnTutorialReset);
     LevelManager::OnLevelCompleted.Subscribe(this, &Stamina::OnLevelEnded);
     LevelManager::OnLevelFailed.Subscribe(this, &Stamina::OnLevelEnded);
 }
@@ -50,7 +52,7 @@ void Stamina::OnDisable() {
                                                         &character->Block().OnBlockAttempt,
                                                         &GameManager::OnGameNextStep,
                                                         &LevelManager::OnLevelCompleted,
-                                                        &LevelManager::OnLevelFailed};
+                                                        &LevelManager::OnLevelFailed, &TutorialManager::OnReset};
     for (SubscriberList* event : events) event->UnsubscribeAll(this);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/analytics/analytics_helper.h"
 #include "app/app.h"
-#include "app/config/remote_config_loader.h"
 #include "app/loading/loader.h"
 #include "engine/scene/scenes.h"
 #include "kit/save/save_manager.h"
@@ -18,6 +17,7 @@
 #include "progression/leagues/views/screen_leagues.h"
 #include "progression/matchmaking/matchmaking_manager.h"
 #include "progression/matchmaking/views/screen_matchmaking.h"
+#include "menus/tutorial/tutorial_manager.h"
 
 namespace VARNOKGameKit {
 namespace {
@@ -39,7 +39,10 @@ void UIManager::OnFirstFrame() {
     MatchmakingManager::OnSearchStarted.Subscribe(
         this, [this](float duration) { StartMatchmakingUI(duration, *_gameInfos); });
     MatchmakingManager::OnCoachMatchReady.Subscribe(this, [this] { StartMatchmakingUITuto(*_gameInfos); });
-    DisplayStartScreen(false);
+    const GameSaveData& profile = *SaveManager::currentSave;
+    if (profile.doneTutorial) return DisplayStartScreen(false);
+    // The game was closed between the guided match and the name entry.
+    if (!profile.IsFirstLaunch()) ScreenEndTutorial_OnClickContinue();
 }
 
 void UIManager::DisplayGameScreen(Handle<GameScreen> screen) { screen->Display(); }
@@ -122,7 +125,7 @@ void UIManager::ScreenEndLevel_OnClickContinue() {
 void UIManager::ScreenLevelCompleted_OnClickContinue() {
     const bool leaguesOpen = SaveManager::currentSave->currentLevel == minLevelToUnlockLeagues + 1 &&
                              _gameInfos->currentLeagueSelected->SeasonNumber == 0;
-    if (!leaguesOpen || !RemoteConfigLoader::GameConfiguration->preLeagueBotsEnabled)
+    if (!leaguesOpen || !TutorialManager::Instance()->PreLeagueBotsEnabled)
         return ScreenEndLevel_OnClickContinue();
     ReturnToMainMenu();
     _gameScreens.screenEndTutorial->step = Screen_EndTutorial::kLeaguesStep;
@@ -130,7 +133,7 @@ void UIManager::ScreenLevelCompleted_OnClickContinue() {
 }
 
 void UIManager::ScreenEndTutorial_OnClickContinue() {
-    if (!SaveManager::currentSave->playerName.empty()) return ScreenEndLevel_OnClickContinue();
+    if (!SaveManager::currentSave->playerName.empty()) return SaveManager::currentSave->doneTutorial ? ScreenEndLevel_OnClickContinue() : LoadFirstRealMatch();
     PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupChangePseudo);
     Popup::OnHide.Subscribe(this, &UIManager::LoadFirstRealMatch);
 }

@@ -40,6 +40,19 @@ public:
     void DisplayEndTutorial();
     void DisplayEndLevelScreen(bool playerVictory);
 
+    void DisplayStartTutorial();
+    // Replays the guided match.
+    void OnClickTuto();
+
+    // The gesture hints of an ordinary match, and those of the guided one.
+    void DisplayServeTutorial(bool display);
+    void DisplayNewServeTutorial(bool display);
+    void DisplayBlockTutorial(bool display);
+    void DisplayPassTutorial();
+    void DisplayDigTutorial();
+    void DisplayAttackTutorial();
+    void HideTutorial();
+
     void NotifyClickStoreTab();
     void NotifyClickMainTab();
     void NotifyClickLineUpTab();

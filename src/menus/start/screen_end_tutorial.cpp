@@ -1,9 +1,8 @@
 #include "menus/start/screen_end_tutorial.h"
 
-#include "app/config/remote_config_loader.h"
-#include "engine/input/input.h"
-#include "engine/ui/ui_pointer.h"
+#include "menus/tutorial/coach_display.h"
 #include "menus/navigation/ui_manager.h"
+#include "menus/tutorial/tutorial_manager.h"
 
 namespace VARNOKGameKit {
 
@@ -14,11 +13,9 @@ void Screen_EndTutorial::OnEnable() {
 
 // A press on something that covers the page, such as the loading screen, does not turn it.
 void Screen_EndTutorial::OnFrame() {
-    if (!Input::PointerPressed() || step > kLeaguesStep + 1) return;
-    const Handle<Object> pressed = UiPointer::HitAt(Input::PointerPosition());
-    if (!pressed || !pressed->IsUnder(Self())) return;
+    if (!WasPressed(Self()) || step > kLeaguesStep + 1) return;
     switch (step++) {
-        case kGuidedMatchStep: return ShowPage(RemoteConfigLoader::GameConfiguration->preLeagueBotsEnabled ? coachStep2 : coachStep4);
+        case kGuidedMatchStep: return ShowPage(TutorialManager::Instance()->PreLeagueBotsEnabled ? coachStep2 : coachStep4);
         case kGuidedMatchStep + 1: OnClickContinue.Raise(); return Self().SetActive(false);
         case kLeaguesStep: return ShowPage(coachStep4);
         default: ShowPage(nullptr); UIManager::Instance()->DisplayStartScreen(false);

@@ -6,11 +6,16 @@
 #include "kit/sound/sound_manager.h"
 #include "kit/ui/view_helpers.h"
 #include "menus/navigation/ui_manager.h"
+#include "menus/popups/popup_manager.h"
+#include "menus/tutorial/popup_confirmation_tuto.h"
 
 namespace VARNOKGameKit {
 
 void Screen_Start::OnCreate() {
     GameScreen::OnCreate();
+    for (const auto& replay : {btn_Tuto_Meta, btn_Tuto_Control}) {
+        replay->OnClick.Subscribe(this, [] { PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupConfirmationTuto); });
+    }
     for (const auto& start : {btn_Start, btn_StartControl, btn_Start_Tuto}) start->OnClick.Subscribe(this, &Screen_Start::Play);
 }
 
@@ -21,6 +26,8 @@ void Screen_Start::OnEnable() {
 void Screen_Start::ShowLayout(bool meta) {
     SetShown(btn_Start->Self().Parent(), meta);
     SetShown(uiLootboxes, meta);
+    SetShown(btn_Tuto_Meta, meta);
+    SetShown(btn_Tuto_Control, !meta);
     SetShown(btn_StartControl->Self().Parent(), !meta);
     SetShown(btn_shop, !meta);
     SetShown(upgradePanelObject, !meta);

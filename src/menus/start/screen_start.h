@@ -14,6 +14,8 @@ public:
     Handle<UIButton> btn_Start;
     Handle<UIButton> btn_StartControl;
     Handle<UIButton> btn_Start_Tuto;
+    Handle<UIButton> btn_Tuto_Control;
+    Handle<UIButton> btn_Tuto_Meta;
     Handle<UIButton> btn_shop;
     Handle<TextLabel> txtPlayerName;
     Handle<Object> matchObject;

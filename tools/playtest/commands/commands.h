@@ -36,6 +36,7 @@ void AddWorldCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddCaptureCommands(CommandTable& table);
 void AddMatchCommands(CommandTable& table);
+void AddCareerCommand(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
 
 }  // namespace playtest

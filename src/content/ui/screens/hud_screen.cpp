@@ -98,9 +98,8 @@ Widget Caption(Widget view, const char* term) {
 }
 
 void AddHints(Screen_HUD& hud, Widget body) {
-    const Widget serve = HintView(body, "serviceTutorial", "Swipe");
-    Caption(serve, "hint_swipe_to_serve");
-    hud.serviceTutorial = serve;
+    hud.serviceTutorial = GestureHintView(body, "serviceTutorial", "Swipe", "hint_swipe_to_serve");
+    hud.blockTutorial = GestureHintView(body, "blockTutorial", "Swipe", "hint_swipe_to_block");
 
     const Widget timedServe = HintView(body, "newServiceTutorial", "Tap");
     hud.newServiceTutorial = timedServe;
@@ -109,10 +108,6 @@ void AddHints(Screen_HUD& hud, Widget body) {
     hud.serviceInstructions = {Caption(timedServe, "hint_toss_and_serve"),
                                Caption(timedServe, "hint_tap_to_toss").Hidden(),
                                Caption(timedServe, "hint_swipe_now").Hidden()};
-
-    const Widget block = HintView(body, "blockTutorial", "Swipe");
-    Caption(block, "hint_swipe_to_block");
-    hud.blockTutorial = block;
 }
 
 void AddMatchPoint(Screen_HUD& hud, Widget body) {
@@ -140,6 +135,12 @@ Widget GestureHand(Widget parent, std::string_view gesture) {
     hint.hand->SetAnchoredPosition({});
     hint.Play(gesture);
     return spot;
+}
+
+Widget GestureHintView(Widget body, std::string name, std::string_view gesture, const char* caption) {
+    const Widget view = HintView(body, std::move(name), gesture);
+    Caption(view, caption);
+    return view;
 }
 
 void AddHudScreen(const UiLayers& ui) {

@@ -37,6 +37,8 @@ void AddStartScreen(const UiLayers& ui) {
     const Widget left =
         Column(body, "LeftRail").Width(170.0f).At(Anchor::kTopLeft, {24.0f, -400.0f}).Enters(Entrance::FromLeft);
     screen.crossPromotion = Box(left, "CrossPromotion").Size(170.0f).Add<services::CrossPromotionSquare>();
+    screen.btn_Tuto_Meta = IconButton(left, "btn_Tuto_Meta", "icons/whistle");
+    screen.btn_Tuto_Control = IconButton(left, "btn_Tuto_Control", "icons/whistle");
     screen.btn_shop =
         Button(body, "btn_shop", "shop", Palette::kPlain, "icons/tab_store").At(Anchor::kBottom, {0.0f, 30.0f});
 

@@ -1,0 +1,34 @@
+#include "menus/tutorial/coach_display.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_pointer.h"
+
+namespace Volley {
+
+bool WasPressed(const Object& view) {
+    if (!Input::PointerPressed()) return false;
+    const Handle<Object> pressed = UiPointer::HitAt(Input::PointerPosition());
+    return pressed && pressed->IsUnder(view);
+}
+
+void CoachDisplay::InitCoach(Object& page) {
+    DisableAllInstructions();
+    page.SetActive(true);
+    shownInFrame_ = Time::Frame();
+}
+
+void CoachDisplay::DisableAllInstructions() {
+    const CoachInstructions& pages = _instructions;
+    for (const auto& page : {pages.passAndAttackInstructions, pages.diveInstructions, pages.staminaInstructions1,
+                             pages.staminaInstructions2, pages.staminaInstructions3, pages.timingInstructions,
+                             pages.timingInstructions0, pages.letPlayerAloneInstructions}) {
+        page->SetActive(false);
+    }
+}
+
+// The press that brought a page up does not turn it as well.
+void CoachDisplay::OnFrame() {
+    if (Time::Frame() != shownInFrame_ && WasPressed(Self())) OnTapToContinue.Raise();
+}
+
+}  // namespace Volley

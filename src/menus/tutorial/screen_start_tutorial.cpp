@@ -1,0 +1,19 @@
+#include "menus/tutorial/screen_start_tutorial.h"
+
+#include "menus/tutorial/coach_display.h"
+#include "menus/tutorial/tutorial_manager.h"
+
+namespace VARNOKGameKit {
+
+void Screen_StartTutorial::Display() {
+    GameScreen::Display();
+    hasClicked = false;
+}
+
+void Screen_StartTutorial::OnFrame() {
+    if (hasClicked || !WasPressed(Self())) return;
+    hasClicked = true;
+    TutorialManager::Instance()->StartInGameTutorial();
+}
+
+}  // namespace VARNOKGameKit

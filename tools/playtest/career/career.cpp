@@ -1,0 +1,109 @@
+#include "playtest/career/career.h"
+
+#include "engine/input/input_feed.h"
+#include "engine/scene/scenes.h"
+#include "kit/ui/game_screen.h"
+#include "kit/ui/popup.h"
+#include "match/referee/game_manager.h"
+#include "match/referee/level_manager.h"
+#include "menus/navigation/ui_manager.h"
+#include "menus/tutorial/coach_display.h"
+#include "menus/tutorial/screen_hud_tutorial.h"
+#include "playtest/profile_access.h"
+#include "progression/leagues/leagues_manager.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kSecondsBetweenLooks = 0.6;
+constexpr double kPatience = 120.0;
+constexpr int kMatchesInASitting = 3;
+constexpr std::chrono::hours kBetweenSittings(5);
+
+std::string ScreenName() {
+    const Handle<UIManager> ui = UIManager::Instance();
+    return ui && ui->CurrentScreen && ui->CurrentScreen->IsLive() ? ui->CurrentScreen->Self().name : "no screen";
+}
+
+bool CoachIsSpeaking() { return UIManager::Instance()->GameScreens().screenHUDTutorial->coachDisplay->IsLive(); }
+
+bool IsInARally() {
+    const std::string screen = ScreenName();
+    const bool onCourt = screen == "Screen_HUD" || (screen == "Screen_HUDTutorial" && !CoachIsSpeaking());
+    return onCourt && GameManager::Instance() && !LevelManager::Instance()->HasEnded();
+}
+
+}  // namespace
+
+Career::Career(Driver& driver) : driver_(driver), progressTime_(Time::RealNow()) {
+    const auto finish = [this](bool won) {
+        ++matches_;
+        ++progress_;
+        wins_ += won;
+        if (matches_ % kMatchesInASitting == 0) driver_.SkipTime(kBetweenSittings);
+    };
+    LevelManager::OnLevelCompleted.Subscribe(this, [finish] { finish(true); });
+    LevelManager::OnLevelFailed.Subscribe(this, [finish] { finish(false); });
+    GameManager::OnGameNextStep.Subscribe(this, [this] { ++progress_; });
+}
+
+void Career::Act() {
+    driver_.Wait(kSecondsBetweenLooks);
+    CheckProgress();
+    if (!UIManager::Instance() || IsLoadingScreenUp() || IsInARally()) return;
+    buttons_ = ReachableButtons();
+    Choose();
+}
+
+// A lesson of the guided match has no serves to count, but its pages are progress too.
+void Career::CheckProgress() {
+    if (std::exchange(seenProgress_, progress_) != progress_) progressTime_ = Time::RealNow();
+    if (Time::RealNow() - progressTime_ > kPatience) throw Failure("no progress on " + ScreenName());
+}
+
+void Career::Choose() {
+    if (AnswerPopup()) return;
+    const std::string screen = ScreenName();
+    if (screen == "Screen_HUDTutorial") ++progress_;
+    if (screen.ends_with("Tutorial")) return TapAnywhere();
+    if (screen == "Screen_Leagues") return EnterLeague();
+    if (screen == "Screen_EndLevel") Tap("btn_Continue");
+    if (screen == "Screen_Start") Tap("btn_Start") || Tap("btn_StartControl");
+}
+
+bool Career::AnswerPopup() {
+    const auto popups = Scenes::FindAll<Popup>();
+    const auto shown = std::ranges::find_if(popups, [](const auto& popup) { return popup->IsDisplayed() && popup->IsLive(); });
+    if (shown == popups.end()) return false;
+    if ((*shown)->Self().name == "PopupChangePseudo") EnterName();
+    if (!Tap("closeButton")) TapAnywhere();
+    return true;
+}
+
+void Career::EnterName() {
+    if (!Tap("txtName")) return;
+    InputFeed::Type("Robin");
+    driver_.Wait(kSecondsBetweenLooks);
+}
+
+// The highest that it can pay for, or else the highest for a video.
+void Career::EnterLeague() {
+    const std::string card = fmt::format("League{}/", Profile().lastLeagueNumber);
+    const bool canPay = Profile().currentGolds >= LeaguesManager::GetCost(Profile().lastLeagueNumber);
+    if (Tap(card + "btn_Start") || Tap(card + (canPay ? "btn_paidStart" : "_rvButton"))) return;
+    Tap("btn_Start") || Tap("_rvButton") || Tap("btn_paidStart");
+}
+
+bool Career::Tap(std::string_view name) {
+    for (const Handle<Object>& object : FindObjects(name)) {
+        const auto button = std::ranges::find(buttons_, object, &ReachableButton::object);
+        if (button == buttons_.end()) continue;
+        driver_.Tap(button->point);
+        return true;
+    }
+    return false;
+}
+
+void Career::TapAnywhere() { driver_.Tap(driver_.PointAt({0.5f, 0.5f})); }
+
+}  // namespace playtest
