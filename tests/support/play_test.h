@@ -10,6 +10,7 @@
 
 #include "engine/core/data_node.h"
 #include "engine/core/temporary_folder.h"
+#include "kit/save/game_save_data.h"
 #include "playtest/driver.h"
 #include "playtest/interpreter.h"
 #include "playtest/profile_access.h"
@@ -49,7 +50,7 @@ protected:
     playtest::Driver& Game() {
         if (driver_) return *driver_;
         interpreter_.emplace(driver_.emplace(settings));
-        if (skipsGuidedMatch) playtest::EditProfile([](GameSaveData& profile) { profile.doneTutorial = true; });
+        if (skipsGuidedMatch) playtest::EditProfile([](auto& profile) { profile.doneTutorial = true; });
         return *driver_;
     }
 
