@@ -5,6 +5,7 @@
 #include "engine/effects/polyline.h"
 #include "engine/effects/world_sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rehearsal.h"
 #include "engine/ui/floating_words.h"
 #include "engine/ui/localized_label.h"
 #include "kit/feedback/game_feedback.h"
@@ -103,6 +104,7 @@ TargetCircle& BuildLandingMarker() {
 void BuildMatchFeedback(StraightSwipeTrail& swipeTrail) {
     const Widget canvas = Object::Create("CourtWords");
     canvas.Add<Canvas>(kBeneathTheScreens);
+    canvas.Add<Rehearsal>();
     AddTimingFeedback(canvas);
     auto& effects = Object::Create("UIFXManager").Add<UIFXManager>();
     effects._swipeTrail = swipeTrail;

@@ -7,7 +7,7 @@ namespace engine {
 
 void DynamicRenderer::Submit(RenderQueue& queue) {
     if (queue.preparing) WarmUp(queue.flat);
-    BuildGeometry(queue.flat, queue.view);
+    if (IsLive()) BuildGeometry(queue.flat, queue.view);
     queue.AddFlat(Self().Position(), sortOrder);
 }
 

@@ -16,6 +16,7 @@ protected:
     virtual void WarmUp(DrawList& /*list*/) {}
 
 private:
+    bool IsCheapToPrepare() const final { return true; }
     void Submit(RenderQueue& queue) final;
 };
 

@@ -13,7 +13,7 @@ struct Lighting {
     Color bounce{0.98f, 0.88f, 0.78f, 1.0f};  // further multiplies what faces the ground
     Color rim{0.30f, 0.30f, 0.27f, 1.0f};     // added along outlines
 
-    Color groundShadow{0.72f, 0.70f, 0.80f, 1.0f};
+    Color groundShadow{0.73f, 0.71f, 0.86f, 1.0f};
     float groundHeight = 0.0f;  // of the level ground on which shadows fall
     // Still scenery shades this square of ground (x and z), in metres; the smaller, the crisper.
     Vec2 shadowCentre{0.0f};

@@ -23,8 +23,11 @@ public:
 
     // Adds this to the queue; the first time, also what is out of view, so that it is prepared.
     void SubmitTo(RenderQueue& queue);
+    // Whether it should be prepared although it is switched off.
+    bool AwaitsWarmUp() const { return !prepared_ && !IsLive() && IsCheapToPrepare(); }
 
 protected:
+    virtual bool IsCheapToPrepare() const { return false; }
     // Must not change the scene.
     virtual void Submit(RenderQueue& queue) = 0;
 

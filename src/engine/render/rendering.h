@@ -42,8 +42,8 @@ float Scale();
 bool CanTimeGpu();
 const FrameCost& LastFrame();
 
-// Whatever is switched on is prepared in its first drawn frame, in view or not. This has the next drawn
-// frame also prepare what is switched off under `root`, so that it causes no hitch when it appears.
+// Effects, and meshes that are switched on, are prepared in their first drawn frame, in view or not. This has the
+// next drawn frame also prepare the meshes switched off under `root`, so that they cause no hitch when they appear.
 void WarmUp(Object& root);
 
 // A picture of `subject` and its children alone, over a clear background; none without a device.

@@ -30,6 +30,16 @@ void UiPainter::PaintCanvas(const Object& canvas) {
     batcher_.AppendTo(list_);
 }
 
+void UiPainter::Rehearse(const Object& root) {
+    for (const Handle<Graphic> graphic : root.GetAllInChildren<Graphic>()) {
+        Place(graphic->Self());
+        graphic->Paint(*this);
+    }
+    DrawList unseen;
+    batcher_.AppendTo(unseen);
+    for (const DrawList::Batch& batch : unseen.Batches()) list_.AddWarmUp(batch.style);
+}
+
 void UiPainter::Paint(const UiMesh& mesh) {
     placed_ = mesh;
     for (UiVertex& vertex : placed_.vertices) vertex.position = ToSurface(vertex.position);

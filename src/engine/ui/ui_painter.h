@@ -29,6 +29,8 @@ public:
 
     // Paints the object and what is beneath it, apart from other canvases.
     void PaintCanvas(const Object& canvas);
+    // Shows nothing, but builds every graphic beneath the object, hidden or not, and warms up its styles.
+    void Rehearse(const Object& root);
 
     // The rest is for the graphic whose turn it is. The mesh is in its object's own space.
     void Paint(const UiMesh& mesh);

@@ -16,4 +16,9 @@ void WorldCanvas::BuildGeometry(DrawList& list, const View& /*view*/) {
     UiPainter(list, surface).PaintCanvas(Self());
 }
 
+void WorldCanvas::WarmUp(DrawList& list) {
+    const UiPainter::Surface surface{.pixelsPerUnit = pixelsPerUnit, .isScreen = false, .depthTest = depthTest};
+    UiPainter(list, surface).Rehearse(Self());
+}
+
 }  // namespace engine

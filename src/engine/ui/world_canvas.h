@@ -15,6 +15,7 @@ public:
 
 private:
     void BuildGeometry(DrawList& list, const View& view) override;
+    void WarmUp(DrawList& list) override;
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ void BuildBlueLagoon(Stage& stage) {
                  .hazeEnd = 220});
     AddSand(stage, {{{-12, -30}, {12, 20}}, Color::Hex(0xFFF4D8), Color::Hex(0xF6E1B4), Color::Hex(0xECE4D8)});
     AddCoast(stage, {{-9, -28}, {-8, -6}, {-7.2f, 2}, {-9.6f, 10}, {-6, 17}, {1, 17}, {7, 17.5f}, {10, 9}, {7.2f, 1}, {8, -6}, {9, -28}}, kLagoon);
+    AddFootprints(stage, Color::Hex(0xBFA070));
     AddCourtGear(stage, {.tape = Color::Hex(0x10A8A8), .pads = kPink, .boards = {kTeal, kPink}});
     AddCrowd(stage, {.stands = {{{0, 11.4f}, 11, 3}}, .turnout = 0.85f, .steps = kWood, .benches = kThatch, .rails = kDarkWood});
     stage.Props(Sandbar);

@@ -11,6 +11,7 @@ constexpr Spot kCup{0, 18.6f, 0, 1.15f, 3.4f};
 // One bay of the arcade that crowns the stands: two piers, an arch and a banner.
 void Bay(Sculptor& s, int index) {
     constexpr float kWidth = 2.3f, kSpring = 5.9f, kTop = 7.2f, kRadius = 0.85f;
+    s.Paint(kCrimson.Shaded(0.55f)).Pane({0, kTop / 2, 0.25f}, {kWidth, kTop});
     s.Paint(kMarble).Box({0, 2.2f, 0}, {kWidth, 4.4f, 0.6f});
     for (const float side : {-1.0f, 1.0f}) s.Box({side * 1.0f, kTop / 2, 0}, {0.32f, kTop, 0.62f});
     s.Sheet(8, 1, [](float u, float v) {
@@ -32,6 +33,16 @@ void Arcade(Sculptor& s) {
             Bay(s, bay);
         }
     }
+}
+
+// The dark niche that the cup stands against.
+void Niche(Sculptor& s) {
+    s.Paint(kInk, 2, kBlue, 8).Pane({0, 3, 21.4f}, {5.4f, 6});
+    s.Sheet(12, 1, [](float u, float v) { return Vec3(-std::cos(u * kPi) * 2.7f, 6 + v * std::sin(u * kPi) * 2.7f, 21.4f); });
+    std::vector<Vec3> arch{{-2.7f, 0, 21.3f}};
+    for (int step = 0; step <= 12; ++step) arch.push_back(Vec3(0, 6, 21.3f) + AngleAxis(step * -15.0f, kForward) * Vec3(-2.7f, 0, 0));
+    arch.emplace_back(2.7f, 0, 21.3f);
+    s.Paint(kMarble).Tube(arch, {0.28f}, 6);
 }
 
 void Podium(Sculptor& s) {
@@ -64,12 +75,9 @@ void BuildChampionsCourt(Stage& stage) {
                  .groundShadow = {0.78f, 0.68f, 0.74f},
                  .shadowCentre = {0, 4},
                  .shadowSpan = 34,
-                 .zenith = Color::Hex(0xF58A3C),
-                 .horizon = Color::Hex(0xFFD98A),
-                 .skyGlow = {0.1f, 0.12f, 0.14f},
+                 .zenith = Color::Hex(0xE8553F), .horizon = Color::Hex(0xFF9C4A), .skyGlow = {0.1f, 0.17f, 0.1f},
                  .toSkyGlow = kSun.Direction(),
-                 .hazeStart = 28,
-                 .hazeEnd = 160});
+                 .hazeStart = 40, .hazeEnd = 260});
     AddSand(stage, {kSandpit, Color::Hex(0xFCE8B4), Color::Hex(0xF3D08A)});
     AddFloor(stage, {{{-24, -30}, {24, 23}}, kSandpit, "tiles", 2.3f, kCrimson.Shaded(0.85f)});
     AddCourtGear(stage, {.tape = kCrimson, .pads = kYellow, .boards = {kCrimson, Color::Hex(0xF2A81E)}});
@@ -78,12 +86,13 @@ void BuildChampionsCourt(Stage& stage) {
                      .turnout = 1, .steps = kCrimson.Shaded(0.75f), .benches = kCrimson, .rails = kYellow, .figure = Figure::Bust});
     stage.Props(Courtside);
     stage.Backdrop(Podium);
+    stage.Backdrop(Niche);
     stage.Backdrop(Arcade);
-    stage.Backdrop([](Sculptor& s) { Trophy(s, kCup); }).material->SetFloat("_Gloss", 0.55f).SetFloat("_Rim", 1);
+    stage.Backdrop([](Sculptor& s) { Trophy(s, kCup); }).material->SetFloat("_Gloss", 0.55f).SetFloat("_Rim", 1).SetColor("_Emission", {0.16f, 0.12f, 0});
     stage.Bobbing(0.3f, [](Sculptor& s) {
         HotAirBalloon(s, {-11, 62, 0, 1.1f, 10.5f}, kBlue, kCream);
         HotAirBalloon(s, {15, 80, 0, 1.1f, 12}, kCrimson, kCream);
     });
-    stage.Sky([](Sculptor& s) { SunRays(s, kSun, kWhite.WithAlpha(0.5f)); });
+    stage.Sky([](Sculptor& s) { SunRays(s, kSun, kLamplight.WithAlpha(0.6f)); });
     AddWeather(stage, {.count = 200, .flakeMetres = 0.1f, .fall = 1.0f, .tumble = 4, .colors = {kYellow, kWhite, kRed, kSky}});
 }

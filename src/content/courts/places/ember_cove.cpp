@@ -22,11 +22,9 @@ void Shore(Sculptor& s) {
 }
 
 void Lava(Sculptor& s) {
-    LavaStream(s, {{0.4f, 12}, {-0.3f, 13.5f}, {0.5f, 15.2f}, {0.9f, 17}, {-0.2f, 19}, {-0.9f, 21}, {0, 23.5f}}, 1.7f);
-    LavaStream(s, {{-3.9f, -7.6f}, {-4.3f, -6}, {-4.1f, -4.9f}, {-4.7f, -3.9f}, {-5.6f, -3.2f}}, 0.16f);
-    LavaStream(s, {{4.0f, -6.4f}, {4.4f, -5.3f}, {4.2f, -4.4f}, {5.2f, -3.4f}}, 0.14f);
-    LavaStream(s, {{-2.6f, -9.9f}, {-1.7f, -9.1f}, {-0.8f, -9.4f}, {0.3f, -8.9f}, {1.2f, -9.3f}}, 0.13f);
-    LavaStream(s, {{-6.3f, 1}, {-6.9f, 3}, {-6.5f, 4.6f}, {-7.4f, 6.4f}}, 0.4f);
+    LavaStream(s, {{0.4f, 12}, {-0.5f, 13.5f}, {0.5f, 15.2f}, {1.1f, 17}, {-0.2f, 19}, {-1.1f, 21}, {0, 23.5f}}, 1.7f);
+    LavaStream(s, {{-4.2f, -5.2f}, {-4.9f, -4.2f}, {-4.5f, -3.3f}, {-5.6f, -2.6f}, {-6.4f, -0.8f}, {-6.3f, 1}, {-7.1f, 3}, {-6.6f, 4.6f}, {-7.6f, 6.4f}}, 0.55f);
+    LavaStream(s, {{4.2f, -5.4f}, {4.8f, -4.6f}, {4.6f, -3.9f}, {5.8f, -3.2f}, {7, -1}}, 0.45f);
 }
 
 void Mountains(Sculptor& s) {
@@ -47,6 +45,7 @@ void Smoke(Sculptor& s) {
 void Glow(Sculptor& s) {
     Halo(s, kCrater - kForward * 5.0f, 7, kEmber.WithAlpha(0.6f));
     GroundGlow(s, {0.2f, 0, 17}, 4.2f, kEmber.WithAlpha(0.4f));
+    for (const float side : {-1.0f, 1.0f}) GroundGlow(s, {side * 5.0f, 0, -3.7f}, 2.2f, kEmber.WithAlpha(0.3f));
     for (const Spot& torch : kTorches) {
         Halo(s, torch.Position() + Vec3(0, kTorchFlameHeight, -0.2f), 0.95f, kEmber.WithAlpha(0.7f));
         GroundGlow(s, torch.Position(), 2.0f, kEmber.WithAlpha(0.25f));
@@ -71,9 +70,10 @@ void BuildEmberCove(Stage& stage) {
                  .toSkyGlow = {0.03f, 0.03f, 1},
                  .hazeStart = 45,
                  .hazeEnd = 300});
-    AddSand(stage, {{{-60, -45}, {60, 28}}, Color::Hex(0x5F566E), Color::Hex(0x423850), Color::Hex(0xC4BCCC)});
+    AddSand(stage, {{{-60, -45}, {60, 28}}, Color::Hex(0x6E6580), Color::Hex(0x463C56), Color::Hex(0xC4BCCC)});
     AddCoast(stage, {{-58, -43}, {-58, 14}, {-20, 27}, {-8, 22}, {0, 24}, {8, 22}, {20, 27}, {58, 12}, {58, -43}},
              {Color::Hex(0x3E4A80), Color::Hex(0x552C5C), {0.4f, 0.16f, 0.06f}, Color::Hex(0xF2B4A8), Color::Hex(0x281F38), 20});
+    AddFootprints(stage, Color::Hex(0x1E1628));
     AddCourtGear(stage, {.tape = kOrange, .pads = kRed, .mesh = kCream, .boards = {Color::Hex(0xC22F35), kOrange}, .glow = 0.6f});
     AddCrowd(stage, {.stands = {{{-5.3f, 11.4f, -18}, 8, 4}, {{5.3f, 11.4f, 18}, 8, 4}},
                      .turnout = 0.9f, .steps = kCinder, .benches = kRed, .rails = kDarkWood, .dimming = {0.95f, 0.85f, 0.85f}});

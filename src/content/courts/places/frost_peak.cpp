@@ -11,7 +11,7 @@ void Courtside(Sculptor& s) {
     for (const Vec3& drift : {Vec3(-5.3f, 0, -2.6f), Vec3(5.1f, 0, -3.6f), Vec3(-6.9f, 0, 3.5f), Vec3(7.0f, 0, 4)}) {
         Mound(s, drift, {0.9f, 0.32f, 1.4f}, kSnowShade, kWhite);
     }
-    for (const Spot& spot : Spots{{-7.4f, 6.6f, 0, 0.9f}, {7.6f, 7.4f, 0, 1.05f}, {-9.9f, 14, 0, 1.4f}, {10.2f, 15, 0, 1.5f}, {-8, -4, 0, 1.2f}}) Pine(s, spot);
+    for (const Spot& spot : Spots{{-7.4f, 6.6f, 0, 0.9f}, {7.6f, 7.4f, 0, 1.05f}, {-9.9f, 14, 0, 1.4f}, {10.2f, 15, 0, 1.5f}, {-9.2f, -4, 0, 1.2f}}) Pine(s, spot);
     for (const float side : {-1.0f, 1.0f}) Pole(s, {side * 2.2f, 3.3f, 13.4f}, kRed);
     Bunting(s, {-2.2f, 3.2f, 13.4f}, {2.2f, 3.2f, 13.4f});
     Chalet(s, {-6.2f, 22, -20, 1.15f});
@@ -62,6 +62,7 @@ void BuildFrostPeak(Stage& stage) {
                  .hazeStart = 40,
                  .hazeEnd = 320});
     AddSand(stage, {{{-130, -60}, {130, 180}}, Color::Hex(0xF1F7FF), kSnowShade, Color::Hex(0xDDE7F8)});
+    AddFootprints(stage, Color::Hex(0x6F93D6));
     AddCourtGear(stage, {.tape = kBlue, .pads = kRed, .boards = {kRed, kBlue}});
     AddCrowd(stage, {.stands = {{{-5.4f, 11.4f, -18}, 8, 4}, {{5.4f, 11.4f, 18}, 8, 4}}, .turnout = 0.95f, .steps = kWood, .benches = kRed, .rails = kDarkWood});
     stage.Props(Courtside);

@@ -5,7 +5,7 @@ namespace {
 void Courtside(Sculptor& s) {
     Cooler(s, {-4.75f, -1.3f, -70}, kSky);
     Surfboard(s, {-5.2f, 0.7f, -25}, kTeal);
-    BeachBall(s, {4.55f, -2.2f});
+    SwimRing(s, {4.75f, -2.0f, 0, 0.8f}, kRed);
     Starfish(s, {-4.15f, -4.6f, 20}, kPink);
     Starfish(s, {2.4f, -8.6f, 50, 0.8f}, kOrange);
     for (const Spot& spot : Spots{{4.3f, -4.4f}, {-4.6f, -2.9f}, {-3.0f, -8.9f}, {6.4f, 2.6f, 0, 1.4f}}) GrassTuft(s, spot);
@@ -15,7 +15,7 @@ void Courtside(Sculptor& s) {
 
 void Beach(Sculptor& s) {
     for (const Spot& spot : Spots{{-9.6f, 12.5f, 0, 1.3f}, {-10.8f, 17.5f, 30, 1.0f}, {10.2f, 14.5f, 175, 1.35f},
-                                  {8.4f, 7.5f, 200, 0.85f}, {-8.2f, -4.5f, 10, 1.1f}}) {
+                                  {8.4f, 7.5f, 200, 0.85f}, {-11.4f, -5.0f, 10, 1.1f}}) {
         Palm(s, spot);
     }
     for (const Spot& spot : Spots{{-7.4f, 7.4f}, {7.6f, 6.2f}, {-9.0f, 9.4f, 0, 1.3f}}) Fern(s, spot);
@@ -23,7 +23,7 @@ void Beach(Sculptor& s) {
     Lounger(s, {-1.5f, 14.8f, 15}, kTeal);
     Parasol(s, {2.4f, 16.6f, 140}, kBlue);
     Sandcastle(s, {0.6f, 13.0f, 20});
-    SwimRing(s, {-0.2f, 17.6f}, kOrange);
+    BeachBall(s, {-4.4f, 17.2f});
     LifeguardTower(s, {6.6f, 18.6f, 18});
     Surfboard(s, {-6.0f, 17.6f}, kYellow);
     Surfboard(s, {-6.8f, 17.4f}, kPink);
@@ -52,6 +52,7 @@ void BuildPalmBeach(Stage& stage) {
     stage.Light({.toSun = {-0.55f, 0.8f, -0.3f}, .shadowCentre = {0, 6}, .shadowSpan = 38});
     AddSand(stage, {.area = {{-60, -45}, {60, 28}}});
     AddCoast(stage, {{-58, -43}, {-58, 12}, {-24, 26}, {-9, 22}, {0, 20}, {9, 23.5f}, {22, 24}, {58, 10}, {58, -43}}, {});
+    AddFootprints(stage, Color::Hex(0xB98444));
     AddCourtGear(stage, {.tape = kRed, .pads = kYellow, .boards = {kBlue, kOrange}});
     AddCrowd(stage, {.stands = {{{-5.6f, 11.2f, -24}, 6, 3}, {{5.6f, 11.2f, 24}, 6, 3}}, .turnout = 0.75f});
     stage.Props(Courtside);

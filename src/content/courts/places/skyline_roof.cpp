@@ -9,9 +9,15 @@ constexpr Color kNeonBlue = Color::Hex(0x55F0FF);
 constexpr std::array<Vec3, 4> kMasts{{{-6.9f, 3.8f, 5}, {-5.6f, 4.8f, 16.8f}, {5.6f, 4.8f, 16.8f}, {6.9f, 3.8f, 5}}};
 
 void SportsFloor(Sculptor& s) {
-    s.Paint(Color::Hex(0x2F9FB0)).Plane({}, kSportsFloor.Size());
-    s.Paint(Color::Hex(0xEFA36E)).Plane({0, 0.004f, 0}, {7, 14});
-    s.Paint(Color::Hex(0xE68F60)).Plane({0, 0.008f, 0}, {7, 4.6f});
+    constexpr Color kApron = Color::Hex(0x4D56C0);
+    constexpr Color kPlayingArea = Color::Hex(0x3FB4C4);
+    s.Paint(kApron).Plane({}, kSportsFloor.Size());
+    s.Paint([&](Vec3 point) { return kPlayingArea.Shaded(1.1f - 0.02f * glm::length(point)); });
+    s.Sheet(4, 6, [](float u, float v) { return Vec3(7 * u - 3.5f, 0.004f, 14 * v - 7); });
+    s.Paint(kPlayingArea.Shaded(1.2f));
+    for (const float z : {-3.5f, 3.5f}) s.Plane({0, 0.008f, z}, {7, 0.07f});
+    const auto lying = s.Place({0, 0.004f, -8.2f}, {90, 0, 0});
+    for (int star = -3; star <= 3; ++star) s.Paint(kApron.Shaded(1.3f)).Star({star * 0.95f, 0, 0}, 0.42f - std::abs(star) * 0.06f);
 }
 
 void Terrace(Sculptor& s) {
@@ -69,7 +75,7 @@ void BuildSkylineRoof(Stage& stage) {
                  .hazeEnd = 330});
     AddFloor(stage, {kRoof, kSportsFloor, "tiles", 2.3f, Color::Hex(0x6E68A8)});
     stage.Markings(SportsFloor);
-    AddCourtGear(stage, {.tape = kWhite, .pads = kTeal, .boards = {Color::Hex(0x6A45E0), Color::Hex(0xE8479E)}, .glow = 0.7f});
+    AddCourtGear(stage, {.tape = kWhite, .pads = kNeonPink, .boards = {Color::Hex(0x6A45E0), Color::Hex(0xE8479E)}, .glow = 0.7f});
     AddCrowd(stage, {.stands = {{{0, 11.6f}, 16, 5}}, .turnout = 0.92f, .steps = Color::Hex(0x4A4590), .benches = kTeal, .rails = kSteel,
                      .dimming = {0.88f, 0.84f, 0.96f}});
     stage.Props(Terrace);

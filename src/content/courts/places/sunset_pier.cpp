@@ -9,7 +9,7 @@ constexpr Rect kFairground{{2.5f, 18}, {16, 40}};
 constexpr Vec3 kWheelHub{8.6f, 5.9f, 35};
 constexpr float kSeaLevel = -2.2f;
 constexpr Color kBoards = Color::Hex(0xC9885E);
-constexpr std::array<Spot, 4> kLamps{{{-7.2f, 6.5f}, {-7.6f, 17.4f}, {2.0f, 17.4f}, {7.4f, 8.0f}}};
+constexpr std::array<Spot, 4> kLamps{{{-7.9f, 6.5f}, {-7.6f, 17.4f}, {2.0f, 17.4f}, {7.4f, 8.0f}}};
 
 Vec3 LampOf(size_t index) { return kLamps[index].Position() + kUp * kLampHeight; }
 
@@ -71,9 +71,10 @@ void BuildSunsetPier(Stage& stage) {
                  .skyGlow = {0.35f, 0.33f, 0.04f},
                  .toSkyGlow = kSun.Direction(),
                  .thickestHaze = 0.55f});
-    AddSand(stage, {kSandpit, Color::Hex(0xF8DDB0), Color::Hex(0xF0C898)});
+    AddSand(stage, {kSandpit, Color::Hex(0xEFE8CC), Color::Hex(0xE8D2B2)});
     AddFloor(stage, {kDeck, kSandpit, "planks", 3.2f, kBoards});
     AddOpenSea(stage, kSeaLevel, {Color::Hex(0x5A4BB0), Color::Hex(0xA24FA6), {0.4f, 0.2f, 0.1f}, kWhite, kWhite, 70});
+    AddFootprints(stage, Color::Hex(0xB4745A));
     AddCourtGear(stage, {.tape = Color::Hex(0x7B3FD0), .pads = kViolet, .boards = {Color::Hex(0x7B3FD0), kPink}, .glow = 0.2f});
     AddCrowd(stage, {.stands = {{{-4.6f, 11.6f, -14}, 9, 3}, {{4.6f, 11.6f, 14}, 9, 4}}, .turnout = 0.85f, .benches = kPink});
     stage.Props(Promenade);

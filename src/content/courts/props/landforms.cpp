@@ -1,7 +1,7 @@
 #include "content/courts/props/landforms.h"
 
 #include "content/courts/props/plants.h"
-#include "content/courts/stage/noise.h"
+
 
 namespace {
 
@@ -11,6 +11,16 @@ constexpr Color kBasalt = Color::Hex(0x4A3C55);
 constexpr Foliage kJungle{Color::Hex(0x1C9457), Color::Hex(0x6FD455)};
 
 float VolcanoRadius(float height) { return 2.0f + 15.0f * std::pow(1.0f - height / 10.0f, 1.7f); }
+
+// A point of a smooth curve that rounds off the corners of a course.
+Vec2 OnCourse(const std::vector<Vec2>& course, float along) {
+    const int last = static_cast<int>(course.size()) - 1;
+    const int corner = RoundToInt(Clamp01(along) * last);
+    const float t = Clamp01(along) * last - corner + 0.5f;
+    const Vec2 before = Lerp(course[corner], course[std::max(corner - 1, 0)], 0.5f);
+    const Vec2 after = Lerp(course[corner], course[std::min(corner + 1, last)], 0.5f);
+    return Lerp(Lerp(before, course[corner], t), Lerp(course[corner], after, t), t);
+}
 
 // Bright along its middle; `point` is asked for -1 to 1 across and 0 to 1 along.
 void LavaRibbon(Sculptor& s, int steps, const std::function<Vec3(float across, float along)>& point) {
@@ -36,9 +46,14 @@ void Mound(Sculptor& s, Vec3 foot, Vec3 radii, Color low, Color high) {
 void Island(Sculptor& s, Spot spot) {
     const auto placed = s.At(spot);
     Mound(s, {}, {17, 0.7f, 9}, Color::Hex(0xF7DFA5), Color::Hex(0xF7DFA5));
-    Mound(s, {-3, 0, 1}, {8, 7.5f, 6}, kJungle.dark, kJungle.light);
-    Mound(s, {6, 0, -1}, {8, 4.2f, 5}, kJungle.dark, kJungle.light);
-    Mound(s, {-10, 0, -2}, {5, 2.6f, 4}, kJungle.dark, kJungle.light);
+    s.Paint(Color::Hex(0x2E9C6A), 0, Color::Hex(0x8BD862), 8);
+    for (const Spot& peak : {Spot{-3, 1, 0, 1}, {6, 0, 40, 0.62f}, {-10, 0, 80, 0.42f}}) {
+        const auto hill = s.At(peak);
+        s.Faceted([&] { s.Rugged({{8, 0}, {5.5f, 3}, {3.4f, 6.4f}, {1.6f, 8}, {0, 8.4f}}, 9, 0.22f); });
+    }
+    for (float x = -12; x < 12; x += s.dice.Range(2.2f, 3.4f)) {
+        s.Paint(Color::Hex(0x15854F), 0, kJungle.light, 4).Sphere({x, 0.9f, x * x * 0.02f - 6.5f}, s.dice.Range(1.1f, 1.8f), 6);
+    }
 }
 
 void Cliff(Sculptor& s, Spot spot) {
@@ -70,12 +85,13 @@ void Waterfall(Sculptor& s, Spot spot) {
 }
 
 void SnowyMountain(Sculptor& s, Spot spot) {
+    const std::vector<Vec2> profile{{11, 0}, {8.6f, 1.2f}, {6.8f, 2.8f}, {5.2f, 4.4f}, {4.0f, 5.8f}, {2.3f, 7.6f}, {0, 10}};
     const auto placed = s.At(spot);
-    s.Paint([](Vec3 point) {
-        const bool snowy = point.y + 4.5f * Noise(Vec2(point.x, point.z) * 0.9f) > 7.0f || point.y < 0.5f;
-        return snowy ? kWhite : Color::Hex(0x7388CC);
+    s.Mosaic([&] { s.Rugged(profile, 14, 0.3f); }, spot.Position(), [&](Vec3 point) {
+        const float height = point.y / spot.size;
+        const bool snowy = height + s.dice.Range(-1.1f, 1.1f) > 5.2f || height < 0.6f;
+        return snowy ? kWhite : Lerp(Color::Hex(0x5873C2), Color::Hex(0x7F93D8), height / 5);
     });
-    s.Faceted([&] { s.Rugged({{11, 0}, {8, 1.8f}, {5.8f, 4}, {4.4f, 5.2f}, {2.6f, 7.2f}, {0, 10}}, 13, 0.3f); });
 }
 
 void Volcano(Sculptor& s, Spot spot) {
@@ -104,12 +120,12 @@ void BasaltColumns(Sculptor& s, Spot spot) {
 
 void LavaStream(Sculptor& s, const std::vector<Vec2>& course, float width) {
     constexpr float kHeight = 0.015f;
-    const int last = static_cast<int>(course.size()) - 1;
-    LavaRibbon(s, last, [&](float across, float along) {
-        const int i = RoundToInt(along * last);
-        const Vec2 heading = glm::normalize(course[std::min(i + 1, last)] - course[std::max(i - 1, 0)]);
-        const float halfWidth = width / 2 * std::sqrt(std::max(0.01f, std::sin(along * kPi)));
-        const Vec2 point = course[i] + Vec2(heading.y, -heading.x) * across * halfWidth;
+    constexpr int kStepsPerBend = 4;
+    LavaRibbon(s, kStepsPerBend * static_cast<int>(course.size()), [&](float across, float along) {
+        const Vec2 heading = glm::normalize(OnCourse(course, along + 0.02f) - OnCourse(course, along - 0.02f));
+        const float swelling = 1.0f + 0.22f * std::sin(along * 23.0f + across);
+        const float halfWidth = width / 2 * swelling * std::sqrt(std::max(0.0f, std::sin(along * kPi)));
+        const Vec2 point = OnCourse(course, along) + Vec2(heading.y, -heading.x) * across * halfWidth;
         return Vec3(point.x, kHeight, point.y);
     });
 }

@@ -107,7 +107,7 @@ void AddBoards(Stage& stage, const CourtGear& gear) {
 
 void AddNet(Stage& stage, const CourtGear& gear) {
     stage.Props([gear](Sculptor& s) { NetFrame(s, gear); });
-    const MaterialPtr weave = Material::Unlit(gear.mesh.WithAlpha(0.8f), Blend::Alpha);
+    const MaterialPtr weave = Material::Unlit(gear.mesh.WithAlpha(0.55f), Blend::Alpha);
     weave->texture = Texture::FromSvg("courts/net", 32, 32, {.repeat = true, .mipmaps = true});
     weave->doubleSided = true;
     stage.Layer("Net", weave, [](Sculptor& s) {

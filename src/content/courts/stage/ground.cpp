@@ -21,7 +21,7 @@ float RippleDepth(Vec2 uv) {
     const float profile = glm::smoothstep(0.0f, 0.8f, phase) * phase * glm::smoothstep(1.0f, 0.86f, phase);
     const float strength = glm::smoothstep(0.15f, 0.8f, TiledNoise(uv, {7, 11}));
     const float grain = TiledNoise(uv, {256, 256});
-    return profile * (0.15f + 0.85f * strength) + 0.16f * grain + 0.5f * glm::smoothstep(0.95f, 1.0f, grain);
+    return profile * (0.12f + 0.7f * strength) + 0.16f * grain + 0.5f * glm::smoothstep(0.95f, 1.0f, grain);
 }
 
 Bitmap PaintRipples(Color trough) {
@@ -63,6 +63,21 @@ void AddSand(Stage& stage, const Sand& sand) {
             return Vec3(Graded(u, low.x, high.x), 0.0f, Graded(v, low.y, high.y));
         });
     });
+}
+
+void AddFootprints(Stage& stage, Color color) {
+    constexpr int kOrder = -25;
+    stage.Layer("Footprints", Material::Unlit(color.WithAlpha(0.3f), Blend::Alpha), [](Sculptor& s) {
+        for (const Spot& start : {Spot{-3.4f, -10.4f, 52}, {3.6f, -8.3f, -100}}) {
+            const auto trail = s.At(start);
+            for (int step = 0; step < 7; ++step) {
+                const Vec3 place((step % 2 == 0 ? 0.1f : -0.1f) + 0.012f * step * step, 0.01f, step * 0.38f);
+                const auto lying = s.Place(place, {90, step * 3.0f, 0});
+                s.Medallion({0, 0.045f, 0}, {0.05f, 0.075f}, kWhite, kWhite.WithAlpha(0.7f), 8);
+                s.Medallion({0, -0.075f, 0}, {0.036f, 0.04f}, kWhite, kWhite.WithAlpha(0.7f), 6);
+            }
+        }
+    }).sortOrder = kOrder;
 }
 
 void AddFloor(Stage& stage, const Floor& floor) {

@@ -13,6 +13,9 @@ struct Sand {
 
 void AddSand(Stage& stage, const Sand& sand);
 
+// Two trails of footprints behind the near baseline, where the camera sees nothing else.
+void AddFootprints(Stage& stage, Color color);
+
 // A floor of repeating tiles, images/courts/<pattern>.svg, around a hole for the court.
 struct Floor {
     Rect area;

@@ -20,6 +20,16 @@ void Sculptor::Fluttering(float metres, const Shapes& sheets) {
     Marking([&] { TwoSided(sheets); }, [metres](Vertex& vertex) { vertex.uv.x = -metres * (1.0f - vertex.uv.y); });
 }
 
+void Sculptor::Mosaic(const Shapes& shapes, Vec3 origin, const Brush& brush) {
+    const size_t first = Data().vertices.size();
+    Faceted(shapes);
+    for (size_t i = first; i < Data().vertices.size(); i += 3) {
+        const std::span facet = std::span(Data().vertices).subspan(i, 3);
+        const Color color = brush((facet[0].position + facet[1].position + facet[2].position) / 3.0f - origin);
+        for (Vertex& corner : facet) corner.color = color;
+    }
+}
+
 void Sculptor::Striped(Vec3 base, const std::vector<Vec2>& profile, int gores, Color even, Color odd) {
     const int rows = static_cast<int>(profile.size()) - 1;
     for (int gore = 0; gore < gores; ++gore) {

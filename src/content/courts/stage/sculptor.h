@@ -33,6 +33,8 @@ public:
     void Glowing(const Shapes& shapes, float share = 1.0f);
     // Two-sided sheets, held along their lower edge, whose far edge moves this much in the wind.
     void Fluttering(float metres, const Shapes& sheets);
+    // Faceted, each facet in the one colour that the brush gives for its middle, measured from `origin`.
+    void Mosaic(const Shapes& shapes, Vec3 origin, const Brush& brush);
     // Changes each vertex that `shapes` adds.
     void Marking(const Shapes& shapes, const std::function<void(Vertex&)>& mark);
 

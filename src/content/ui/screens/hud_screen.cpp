@@ -1,6 +1,7 @@
 #include "content/ui/screens/hud_screen.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/rehearsal.h"
 #include "match/hud/gesture_hint.h"
 #include "match/hud/screen_hud.h"
 
@@ -154,4 +155,8 @@ void AddHudScreen(const UiLayers& ui) {
     AddHints(hud, body);
     AddMatchPoint(hud, body);
     AddTransition(hud, root);
+
+    // Never shown: rehearsing it readies the glyphs of the scores, countdowns and calls to come.
+    Label(body, "Alphabet", Verbatim("0123456789!ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), Styles::kSmall).Hidden();
+    root.Add<Rehearsal>();
 }

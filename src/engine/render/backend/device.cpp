@@ -163,6 +163,9 @@ void FrameRenderer::Device::DrawWorld(const Camera& camera) {
 // The driver finishes compiling a shader only when it is first drawn with, so these are drawn, into one pixel.
 void FrameRenderer::Device::WarmUpWaiting(const Camera& camera, WorldPainter::Job job) {
     queue_.Begin(camera.CurrentView(), LightingOf(camera));
+    for (Renderer* renderer : Census<Renderer>::All()) {
+        if (renderer->AwaitsWarmUp()) renderer->SubmitTo(queue_);
+    }
     for (const Handle<Object> root : TakeWarmUpRequests()) {
         if (!root) continue;
         for (const Handle<Renderer> renderer : root->GetAllInChildren<Renderer>()) {
