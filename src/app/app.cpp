@@ -5,10 +5,10 @@
 #include "app/loading/loader.h"
 #include "kit/save/save_manager.h"
 #include "menus/scene/main_menu_scene_manager.h"
+#include "menus/tutorial/tutorial_manager.h"
 #include "progression/ads/ads_manager.h"
 #include "progression/leagues/leagues_manager.h"
 #include "services/device/network.h"
-#include "menus/tutorial/tutorial_manager.h"
 
 namespace Volley {
 
@@ -27,6 +27,7 @@ bool App::InternetIsConnected() { return services::Network::IsReachable(); }
 void App::OnFirstFrame() {
     SaveManager::LoadGame();
     profileLoaded_ = true;
+    if (unlockAllLeagues) UnlockAllLeagues();
     InitSaveData();
     CopyRemoteFlags();
     SwitchDynamicResolution();
@@ -57,7 +58,8 @@ void App::CopyRemoteFlags() {
     ImprovedAI = remote.improvedAI;
     ImprovedBlock = remote.improvedBlock;
     AdsManager::Instance()->FsBeforeEndScreen = remote.fsBeforeEndScreen;
-    if (const auto tutorials = TutorialManager::Instance()) tutorials->PreLeagueBotsEnabled = remote.preLeagueBotsEnabled;
+    if (const auto tutorials = TutorialManager::Instance())
+        tutorials->PreLeagueBotsEnabled = remote.preLeagueBotsEnabled;
 }
 
 void App::SwitchDynamicResolution() {

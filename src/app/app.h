@@ -26,6 +26,9 @@ public:
     Handle<Object> screenLoading;
     int currentLevel = 1;  // A copy of the profile's, refreshed every frame.
 
+    // Takes that shortcut as soon as the profile is loaded.
+    bool unlockAllLeagues = false;
+
     bool MetaEnabled = true;
     bool ConsumablesEnabled = true;
     bool StatsAdditionalEffectsEnabled = true;
@@ -54,6 +57,12 @@ public:
     void RemoveTrophies(int amount);
     void AddStaminaConsumable(int amount);
     void RemoveStaminaConsumable(int amount);
+
+    // For the makers: each puts the profile past the first tutorials and at that league, and saves it.
+    void UnlockAllLeagues();
+    void UnlockLeague1();
+    void UnlockLeague2();
+    void UnlockLeague5();
 
 private:
     enum class Direction { Gain = 1, Loss = -1 };

@@ -5,11 +5,13 @@
 #include "app/loading/loader.h"
 #include "app/loading/multi_scene_loader_with_progress.h"
 #include "content/catalogue/progression_managers.h"
+#include "content/debug/debug_tools.h"
 #include "content/sound/sound_content.h"
+#include "content/tutorial/tutorial_content.h"
 #include "engine/core/data_node.h"
+#include "engine/core/debug_mode.h"
 #include "kit/feedback/haptic_manager.h"
 #include "progression/leagues/leagues_manager.h"
-#include "content/tutorial/tutorial_content.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ Object& BuildApp(Object& root) {
     root.AddChild("HapticManager").Add<HapticManager>();
     AddTutorialManager(root.AddChild("TutorialManager"));
     content::AddSoundManager(root.AddChild("SoundManager"));
+    if (DebugMode::IsOn()) AddDebugTools(root.AddChild("DebugTools"));
     return root;
 }
 

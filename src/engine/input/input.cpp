@@ -70,8 +70,10 @@ KeyboardFrame& OpenKeyboardFrame() {
     return pending.back();
 }
 
+bool EditsText(Key key) { return key >= Key::Enter && key <= Key::End; }
+
 void QueueKey(Key key, bool isRepeat) {
-    if (state->textEntry && key <= Key::Z) return;
+    if (state->textEntry && !EditsText(key)) return;
     KeyboardFrame& frame = OpenKeyboardFrame();
     frame.key = key;
     frame.isRepeat = isRepeat;

@@ -25,7 +25,7 @@ Vec2 PointerPosition();
 // Notches of the mouse wheel in this frame; positive away from the player.
 float WheelSteps();
 
-// Letter keys report nothing during text entry.
+// During text entry only the keys that edit a text are reported, so that no shortcut acts.
 bool KeyPressed(Key key);
 
 // Like KeyPressed, but also true as a held key repeats.

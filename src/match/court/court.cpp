@@ -1,6 +1,7 @@
 #include "match/court/court.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/debug_lines.h"
 
 namespace Volley {
 
@@ -13,5 +14,11 @@ bool Court::IsInCourtBounds(Vec3 position, float margin) const {
 }
 
 void Court::EnableNet(bool enable) { _netCollider->SetEnabled(enable); }
+
+void Court::OnFrame() {
+    constexpr Color kRed = Color::Hex(0xFF0000);
+    DebugLines::Box(Self().Position(), {_size.x, 0.0f, _size.y}, kRed);
+    DebugLines::Line({-HalfSize().x, _netHeight, 0.0f}, {HalfSize().x, _netHeight, 0.0f}, kRed);
+}
 
 }  // namespace Volley

@@ -29,6 +29,10 @@ public:
     bool IsInCourtBounds(Vec3 position) const { return IsInCourtBounds(position, _outMargin); }
 
     void EnableNet(bool enable);
+
+private:
+    // Outlines the field and the top of the net in debug lines.
+    void OnFrame() override;
 };
 
 }  // namespace Volley

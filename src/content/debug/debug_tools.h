@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+// The cheats, the debug menu, the frame-rate text and the debug lines of the makers' build.
+void AddDebugTools(engine::Object& parent);
