@@ -5,7 +5,7 @@
 #ifdef VERTEX
 vec3 Shirt(vec3 dice) {
     vec3 hue = clamp(abs(fract(dice.x + vec3(0.0, 0.667, 0.333)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
-    return mix(vec3(0.98), hue * 0.95, dice.y < 0.16 ? 0.05 : 0.72);
+    return mix(vec3(0.98), hue * 0.95, dice.y < 0.16 ? 0.05 : 0.6);
 }
 
 void main() {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kSphereSides = 24;
 constexpr float kGloss = 0.25f;
+constexpr float kOutlineMetres = 0.028f;
+constexpr Color kOutlineColor = Color::Hex(0x14284B);
 constexpr Vec3 kOutOfSight{0.0f, -1.0f, 0.0f};  // until the first server takes it
 
 Body& AddBody(Object& root, const DataNode& tuning) {
@@ -36,12 +38,21 @@ SphereCollider& AddCollider(Object& root, const DataNode& tuning) {
     return sphere;
 }
 
+// A larger ball turned inside out, so that only its far side shows: a dark ring against any crowd.
+void AddOutline(Object& look, float radius) {
+    MeshData shell = MeshBuilder().Sphere({}, radius + kOutlineMetres, kSphereSides).Take();
+    std::ranges::reverse(shell.indices);
+    look.AddChild("Outline").Add<MeshRenderer>(Mesh::From(std::move(shell)), Material::Unlit(kOutlineColor));
+}
+
 MeshRenderer& AddLook(Object& root, const DataNode& tuning) {
     const MaterialPtr material = Material::WithShader("ball");
     material->SetColor(Material::kBaseColor, kWhite).SetFloat("_Gloss", kGloss);
     for (const DataNode& color : tuning["colors"].Members()) material->SetColor(color.Key(), color.As<Color>());
     const MeshPtr mesh = MeshBuilder().Sphere({}, tuning["shownRadius"].As<float>(), kSphereSides).Build();
-    return root.AddChild("Look").Add<MeshRenderer>(mesh, material, Shadow::Beneath);
+    Object& look = root.AddChild("Look");
+    AddOutline(look, tuning["shownRadius"].As<float>());
+    return look.Add<MeshRenderer>(mesh, material, Shadow::Beneath);
 }
 
 BallTrail& AddTrails(Object& root) {

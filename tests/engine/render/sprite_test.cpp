@@ -26,13 +26,13 @@ TEST_F(SpriteTest, ItIsPaintedOnlyWhenShownAndAgainOnlyForAVeryDifferentSize) {
 }
 
 TEST_F(SpriteTest, EveryDrawingOfTheGameRasterisesAndAMissingOneIsAnError) {
-    const int errorsBefore = Log::ErrorCount();
+    const Log::Capture log;
     for (const std::string& name : SvgLibrary::List("")) Sprite::Named(name).Image(0.05f);
-    EXPECT_EQ(Log::ErrorCount(), errorsBefore);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 
     EXPECT_FALSE(Sprite::Exists("no/such"));
     EXPECT_TRUE(Sprite::Named("no/such").Image(1).texture);
-    EXPECT_GT(Log::ErrorCount(), errorsBefore);
+    EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(AtlasTest, PicturesNeverOverlap) {

@@ -3,7 +3,7 @@
 namespace {
 
 constexpr Bearing kSun{0, 1.0f};
-constexpr Rect kSandpit{{-6.2f, -12}, {6.2f, 10.9f}};
+constexpr Rect kSandpit{{-6.2f, -16}, {6.2f, 10.9f}};
 constexpr Color kCrimson = Color::Hex(0xC42B3E);
 constexpr Color kMarble = Color::Hex(0xFFF0D6);
 constexpr Spot kCup{0, 18.6f, 0, 1.15f, 3.4f};
@@ -38,9 +38,11 @@ void Arcade(Sculptor& s) {
 // The dark niche that the cup stands against.
 void Niche(Sculptor& s) {
     s.Paint(kInk, 2, kBlue, 8).Pane({0, 3, 21.4f}, {5.4f, 6});
-    s.Sheet(12, 1, [](float u, float v) { return Vec3(-std::cos(u * kPi) * 2.7f, 6 + v * std::sin(u * kPi) * 2.7f, 21.4f); });
+    s.Sheet(12, 1,
+            [](float u, float v) { return Vec3(-std::cos(u * kPi) * 2.7f, 6 + v * std::sin(u * kPi) * 2.7f, 21.4f); });
     std::vector<Vec3> arch{{-2.7f, 0, 21.3f}};
-    for (int step = 0; step <= 12; ++step) arch.push_back(Vec3(0, 6, 21.3f) + AngleAxis(step * -15.0f, kForward) * Vec3(-2.7f, 0, 0));
+    for (int step = 0; step <= 12; ++step)
+        arch.push_back(Vec3(0, 6, 21.3f) + AngleAxis(step * -15.0f, kForward) * Vec3(-2.7f, 0, 0));
     arch.emplace_back(2.7f, 0, 21.3f);
     s.Paint(kMarble).Tube(arch, {0.28f}, 6);
 }
@@ -75,24 +77,40 @@ void BuildChampionsCourt(Stage& stage) {
                  .groundShadow = {0.78f, 0.68f, 0.74f},
                  .shadowCentre = {0, 4},
                  .shadowSpan = 34,
-                 .zenith = Color::Hex(0xE8553F), .horizon = Color::Hex(0xFF9C4A), .skyGlow = {0.1f, 0.17f, 0.1f},
+                 .zenith = Color::Hex(0xE8553F),
+                 .horizon = Color::Hex(0xFF9C4A),
+                 .skyGlow = {0.1f, 0.17f, 0.1f},
                  .toSkyGlow = kSun.Direction(),
-                 .hazeStart = 40, .hazeEnd = 260});
+                 .hazeStart = 40,
+                 .hazeEnd = 260});
     AddSand(stage, {kSandpit, Color::Hex(0xFCE8B4), Color::Hex(0xF3D08A)});
     AddFloor(stage, {{{-24, -30}, {24, 23}}, kSandpit, "tiles", 2.3f, kCrimson.Shaded(0.85f)});
-    AddCourtGear(stage, {.tape = kCrimson, .pads = kYellow, .boards = {kCrimson, Color::Hex(0xF2A81E)}});
-    AddCrowd(stage, {.stands = {{{-5.0f, 11.9f, -10}, 10, 9}, {{5.0f, 11.9f, 10}, 10, 9}, {{-10.2f, 10.2f, -35}, 6, 8},
-                                {{10.2f, 10.2f, 35}, 6, 8}, {{-7.0f, 5.6f, -90}, 9, 2}, {{7.0f, 5.6f, 90}, 9, 2}},
-                     .turnout = 1, .steps = kCrimson.Shaded(0.75f), .benches = kCrimson, .rails = kYellow, .figure = Figure::Bust});
+    AddCourtGear(stage, {.tape = kCrimson, .pads = kYellow, .boards = Color::Hex(0x1C4C9C)});
+    AddCrowd(stage, {.stands = {{{-5.0f, 11.9f, -10}, 10, 9},
+                                {{5.0f, 11.9f, 10}, 10, 9},
+                                {{-10.2f, 10.2f, -35}, 6, 8},
+                                {{10.2f, 10.2f, 35}, 6, 8},
+                                {{-7.0f, 5.6f, -90}, 9, 2},
+                                {{7.0f, 5.6f, 90}, 9, 2}},
+                     .turnout = 1,
+                     .steps = kCrimson.Shaded(0.75f),
+                     .benches = kCrimson,
+                     .rails = kYellow,
+                     .dimming = {0.92f, 0.8f, 0.78f},
+                     .figure = Figure::Bust});
     stage.Props(Courtside);
     stage.Backdrop(Podium);
     stage.Backdrop(Niche);
     stage.Backdrop(Arcade);
-    stage.Backdrop([](Sculptor& s) { Trophy(s, kCup); }).material->SetFloat("_Gloss", 0.55f).SetFloat("_Rim", 1).SetColor("_Emission", {0.16f, 0.12f, 0});
+    stage.Backdrop([](Sculptor& s) { Trophy(s, kCup); })
+        .material->SetFloat("_Gloss", 0.55f)
+        .SetFloat("_Rim", 1)
+        .SetColor("_Emission", {0.16f, 0.12f, 0});
     stage.Bobbing(0.3f, [](Sculptor& s) {
         HotAirBalloon(s, {-11, 62, 0, 1.1f, 10.5f}, kBlue, kCream);
         HotAirBalloon(s, {15, 80, 0, 1.1f, 12}, kCrimson, kCream);
     });
     stage.Sky([](Sculptor& s) { SunRays(s, kSun, kLamplight.WithAlpha(0.6f)); });
-    AddWeather(stage, {.count = 200, .flakeMetres = 0.1f, .fall = 1.0f, .tumble = 4, .colors = {kYellow, kWhite, kRed, kSky}});
+    AddWeather(stage,
+               {.count = 200, .flakeMetres = 0.1f, .fall = 1.0f, .tumble = 4, .colors = {kYellow, kWhite, kRed, kSky}});
 }

@@ -11,7 +11,12 @@ void Courtside(Sculptor& s) {
     for (const Vec3& drift : {Vec3(-5.3f, 0, -2.6f), Vec3(5.1f, 0, -3.6f), Vec3(-6.9f, 0, 3.5f), Vec3(7.0f, 0, 4)}) {
         Mound(s, drift, {0.9f, 0.32f, 1.4f}, kSnowShade, kWhite);
     }
-    for (const Spot& spot : Spots{{-7.4f, 6.6f, 0, 0.9f}, {7.6f, 7.4f, 0, 1.05f}, {-9.9f, 14, 0, 1.4f}, {10.2f, 15, 0, 1.5f}, {-9.2f, -4, 0, 1.2f}}) Pine(s, spot);
+    for (const Spot& spot : Spots{{-7.4f, 6.6f, 0, 0.9f},
+                                  {7.6f, 7.4f, 0, 1.05f},
+                                  {-9.9f, 14, 0, 1.4f},
+                                  {10.2f, 15, 0, 1.5f},
+                                  {-9.2f, -4, 0, 1.2f}})
+        Pine(s, spot);
     for (const float side : {-1.0f, 1.0f}) Pole(s, {side * 2.2f, 3.3f, 13.4f}, kRed);
     Bunting(s, {-2.2f, 3.2f, 13.4f}, {2.2f, 3.2f, 13.4f});
     Chalet(s, {-6.2f, 22, -20, 1.15f});
@@ -19,9 +24,22 @@ void Courtside(Sculptor& s) {
 
 void Forest(Sculptor& s) {
     Chalet(s, {8.5f, 31, 25});
-    for (const Spot& spot : Spots{{-11.5f, 22, 0, 1.2f}, {-10, 28, 0, 1.3f}, {-14, 31, 0, 1.5f}, {-6, 33}, {12.5f, 24, 0, 1.2f}, {14, 33, 0, 1.4f},
-                                  {7.6f, 20.5f, 0, 0.8f}, {4.6f, 38}, {-2.5f, 42, 0, 0.9f}, {-17, 42, 0, 1.3f}, {-11, 45, 0, 1.1f}, {11, 44, 0, 1.1f},
-                                  {17.5f, 46, 0, 1.3f}, {-20, 22, 0, 1.5f}, {20, 25, 0, 1.5f}, {1.5f, 50, 0, 0.8f}}) {
+    for (const Spot& spot : Spots{{-11.5f, 22, 0, 1.2f},
+                                  {-10, 28, 0, 1.3f},
+                                  {-14, 31, 0, 1.5f},
+                                  {-6, 33},
+                                  {12.5f, 24, 0, 1.2f},
+                                  {14, 33, 0, 1.4f},
+                                  {7.6f, 20.5f, 0, 0.8f},
+                                  {4.6f, 38},
+                                  {-2.5f, 42, 0, 0.9f},
+                                  {-17, 42, 0, 1.3f},
+                                  {-11, 45, 0, 1.1f},
+                                  {11, 44, 0, 1.1f},
+                                  {17.5f, 46, 0, 1.3f},
+                                  {-20, 22, 0, 1.5f},
+                                  {20, 25, 0, 1.5f},
+                                  {1.5f, 50, 0, 0.8f}}) {
         Pine(s, spot);
     }
     Mound(s, {-17, 0, 54}, {16, 3.2f, 8}, kSnowShade, kWhite);
@@ -30,8 +48,15 @@ void Forest(Sculptor& s) {
 }
 
 void Mountains(Sculptor& s) {
-    for (const Spot& spot : Spots{{-2, 88, 0, 1.6f}, {-24, 84, 0, 1.25f}, {22, 92, 0, 1.3f}, {-46, 130, 0, 2.3f}, {44, 135, 0, 2.2f},
-                                  {14, 160, 0, 2.0f}, {-22, 170, 0, 2.1f}, {-80, 90, 0, 3}, {80, 90, 0, 3}}) {
+    for (const Spot& spot : Spots{{-2, 88, 0, 1.6f},
+                                  {-24, 84, 0, 1.25f},
+                                  {22, 92, 0, 1.3f},
+                                  {-46, 130, 0, 2.3f},
+                                  {44, 135, 0, 2.2f},
+                                  {14, 160, 0, 2.0f},
+                                  {-22, 170, 0, 2.1f},
+                                  {-80, 90, 0, 3},
+                                  {80, 90, 0, 3}}) {
         SnowyMountain(s, spot);
     }
 }
@@ -63,8 +88,12 @@ void BuildFrostPeak(Stage& stage) {
                  .hazeEnd = 320});
     AddSand(stage, {{{-130, -60}, {130, 180}}, Color::Hex(0xF1F7FF), kSnowShade, Color::Hex(0xDDE7F8)});
     AddFootprints(stage, Color::Hex(0x6F93D6));
-    AddCourtGear(stage, {.tape = kBlue, .pads = kRed, .boards = {kRed, kBlue}});
-    AddCrowd(stage, {.stands = {{{-5.4f, 11.4f, -18}, 8, 4}, {{5.4f, 11.4f, 18}, 8, 4}}, .turnout = 0.95f, .steps = kWood, .benches = kRed, .rails = kDarkWood});
+    AddCourtGear(stage, {.tape = kBlue, .pads = kRed, .boards = Color::Hex(0x2560B8)});
+    AddCrowd(stage, {.stands = {{{-5.4f, 11.4f, -18}, 8, 4}, {{5.4f, 11.4f, 18}, 8, 4}},
+                     .turnout = 0.95f,
+                     .steps = kWood,
+                     .benches = kRed,
+                     .rails = kDarkWood});
     stage.Props(Courtside);
     stage.Props(Forest);
     stage.Markings(Pond);

@@ -8,14 +8,18 @@ void Courtside(Sculptor& s) {
     SwimRing(s, {4.75f, -2.0f, 0, 0.8f}, kRed);
     Starfish(s, {-4.15f, -4.6f, 20}, kPink);
     Starfish(s, {2.4f, -8.6f, 50, 0.8f}, kOrange);
-    for (const Spot& spot : Spots{{4.3f, -4.4f}, {-4.6f, -2.9f}, {-3.0f, -8.9f}, {6.4f, 2.6f, 0, 1.4f}}) GrassTuft(s, spot);
+    for (const Spot& spot : Spots{{4.3f, -4.4f}, {-4.6f, -2.9f}, {-3.0f, -8.9f}, {6.4f, 2.6f, 0, 1.4f}})
+        GrassTuft(s, spot);
     FeatherFlag(s, {-6.5f, 4.2f}, kRed);
     FeatherFlag(s, {6.2f, 4.2f}, kTeal);
 }
 
 void Beach(Sculptor& s) {
-    for (const Spot& spot : Spots{{-9.6f, 12.5f, 0, 1.3f}, {-10.8f, 17.5f, 30, 1.0f}, {10.2f, 14.5f, 175, 1.35f},
-                                  {8.4f, 7.5f, 200, 0.85f}, {-11.4f, -5.0f, 10, 1.1f}}) {
+    for (const Spot& spot : Spots{{-9.6f, 12.5f, 0, 1.3f},
+                                  {-10.8f, 17.5f, 30, 1.0f},
+                                  {10.2f, 14.5f, 175, 1.35f},
+                                  {8.4f, 7.5f, 200, 0.85f},
+                                  {-11.4f, -5.0f, 10, 1.1f}}) {
         Palm(s, spot);
     }
     for (const Spot& spot : Spots{{-7.4f, 7.4f}, {7.6f, 6.2f}, {-9.0f, 9.4f, 0, 1.3f}}) Fern(s, spot);
@@ -51,9 +55,10 @@ void Boats(Sculptor& s) {
 void BuildPalmBeach(Stage& stage) {
     stage.Light({.toSun = {-0.55f, 0.8f, -0.3f}, .shadowCentre = {0, 6}, .shadowSpan = 38});
     AddSand(stage, {.area = {{-60, -45}, {60, 28}}});
-    AddCoast(stage, {{-58, -43}, {-58, 12}, {-24, 26}, {-9, 22}, {0, 20}, {9, 23.5f}, {22, 24}, {58, 10}, {58, -43}}, {});
+    AddCoast(stage, {{-58, -43}, {-58, 12}, {-24, 26}, {-9, 22}, {0, 20}, {9, 23.5f}, {22, 24}, {58, 10}, {58, -43}},
+             {});
     AddFootprints(stage, Color::Hex(0xB98444));
-    AddCourtGear(stage, {.tape = kRed, .pads = kYellow, .boards = {kBlue, kOrange}});
+    AddCourtGear(stage, {.tape = kRed, .pads = kYellow, .boards = kBlue});
     AddCrowd(stage, {.stands = {{{-5.6f, 11.2f, -24}, 6, 3}, {{5.6f, 11.2f, 24}, 6, 3}}, .turnout = 0.75f});
     stage.Props(Courtside);
     stage.Props(Beach);

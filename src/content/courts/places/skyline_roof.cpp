@@ -17,7 +17,8 @@ void SportsFloor(Sculptor& s) {
     s.Paint(kPlayingArea.Shaded(1.2f));
     for (const float z : {-3.5f, 3.5f}) s.Plane({0, 0.008f, z}, {7, 0.07f});
     const auto lying = s.Place({0, 0.004f, -8.2f}, {90, 0, 0});
-    for (int star = -3; star <= 3; ++star) s.Paint(kApron.Shaded(1.3f)).Star({star * 0.95f, 0, 0}, 0.42f - std::abs(star) * 0.06f);
+    for (int star = -3; star <= 3; ++star)
+        s.Paint(kApron.Shaded(1.3f)).Star({star * 0.95f, 0, 0}, 0.42f - std::abs(star) * 0.06f);
 }
 
 void Terrace(Sculptor& s) {
@@ -25,7 +26,8 @@ void Terrace(Sculptor& s) {
     Kerb(s, kRoof, 0.8f, 0.45f);
     s.Glowing([&] {
         s.Paint(kNeonPink).Box({0, 0.62f, kRoof.max.y - 0.25f}, {kRoof.Width(), 0.1f, 0.06f});
-        for (const float side : {-1.0f, 1.0f}) s.Paint(kNeonBlue).Box({side * (kRoof.max.x - 0.25f), 0.62f, 6}, {0.06f, 0.1f, 23});
+        for (const float side : {-1.0f, 1.0f})
+            s.Paint(kNeonBlue).Box({side * (kRoof.max.x - 0.25f), 0.62f, 6}, {0.06f, 0.1f, 23});
     });
     for (const Vec3& mast : kMasts) Pole(s, mast, kInk);
     for (size_t i = 1; i < kMasts.size(); ++i) StringLights(s, kMasts[i - 1], kMasts[i]);
@@ -33,7 +35,9 @@ void Terrace(Sculptor& s) {
     AirVent(s, {7.4f, 10.4f, 70});
     AirVent(s, {-5.5f, -1.6f, 90});
     Parasol(s, {7.2f, 14.8f, 160}, kNeonPink);
-    for (const Spot& spot : Spots{{-5.3f, 0.6f}, {5.3f, -1.9f}, {-7.2f, 8.4f, 0, 1.3f}, {7.0f, 7.2f, 0, 1.3f}, {-7.0f, 11, 0, 1.1f}}) Planter(s, spot);
+    for (const Spot& spot :
+         Spots{{-5.3f, 0.6f}, {5.3f, -1.9f}, {-7.2f, 8.4f, 0, 1.3f}, {7.0f, 7.2f, 0, 1.3f}, {-7.0f, 11, 0, 1.1f}})
+        Planter(s, spot);
 }
 
 // Each row is farther, taller and paler, with a dip in the middle through which the sky shows.
@@ -44,11 +48,14 @@ void Skyline(Sculptor& s) {
         float width;
         Color color;
     };
-    for (const Row& row : {Row{36, -3.5f, 5.2f, Color::Hex(0x4B4696)}, {58, 0.5f, 5.6f, Color::Hex(0x5650A8)}, {90, 4.5f, 6.4f, Color::Hex(0x6659B4)}}) {
+    for (const Row& row : {Row{36, -3.5f, 5.2f, Color::Hex(0x4B4696)},
+                           {58, 0.5f, 5.6f, Color::Hex(0x5650A8)},
+                           {90, 4.5f, 6.4f, Color::Hex(0x6659B4)}}) {
         const float reach = (row.distance + 16) * 0.48f;
         for (float x = -reach; x < reach; x += row.width * s.dice.Range(1.12f, 1.35f)) {
             const float top = row.height + 11.0f * std::abs(x) / reach + s.dice.Range(-2.5f, 3.0f);
-            Tower(s, {x, top, row.distance + s.dice.Range(-4, 4)}, row.width * s.dice.Range(0.8f, 1), row.color.Shaded(s.dice.Range(0.88f, 1.12f)));
+            Tower(s, {x, top, row.distance + s.dice.Range(-4, 4)}, row.width * s.dice.Range(0.8f, 1),
+                  row.color.Shaded(s.dice.Range(0.88f, 1.12f)));
         }
     }
     for (float x = -100; x < 100; x += 8) {
@@ -75,8 +82,12 @@ void BuildSkylineRoof(Stage& stage) {
                  .hazeEnd = 330});
     AddFloor(stage, {kRoof, kSportsFloor, "tiles", 2.3f, Color::Hex(0x6E68A8)});
     stage.Markings(SportsFloor);
-    AddCourtGear(stage, {.tape = kWhite, .pads = kNeonPink, .boards = {Color::Hex(0x6A45E0), Color::Hex(0xE8479E)}, .glow = 0.7f});
-    AddCrowd(stage, {.stands = {{{0, 11.6f}, 16, 5}}, .turnout = 0.92f, .steps = Color::Hex(0x4A4590), .benches = kTeal, .rails = kSteel,
+    AddCourtGear(stage, {.tape = kWhite, .pads = kNeonPink, .boards = Color::Hex(0x5234B8), .glow = 0.7f});
+    AddCrowd(stage, {.stands = {{{0, 11.6f}, 16, 5}},
+                     .turnout = 0.92f,
+                     .steps = Color::Hex(0x4A4590),
+                     .benches = kTeal,
+                     .rails = kSteel,
                      .dimming = {0.88f, 0.84f, 0.96f}});
     stage.Props(Terrace);
     stage.Backdrop(Skyline);

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr Rect kSandpit{{-6.2f, -12}, {6.2f, 10.9f}};
+constexpr Rect kSandpit{{-6.2f, -16}, {6.2f, 10.9f}};
 constexpr Color kNight = Color::Hex(0x2B2A78);
 constexpr Color kNeonViolet = Color::Hex(0xC45CFF);
 constexpr Color kNeonBlue = Color::Hex(0x45E0FF);
@@ -53,7 +53,8 @@ void AddSearchlights(Stage& stage) {
     MeshRenderer& beams = stage.Clouds([](Sculptor& s) {
         s.TwoSided([&] {
             for (const float x : {-15.0f, -6.0f, 6.0f, 15.0f}) {
-                LightBeam(s, {x, 0, 40}, {x * 1.7f, 34, 40}, 3, (std::abs(x) > 10 ? kNeonViolet : kNeonBlue).WithAlpha(0.5f));
+                LightBeam(s, {x, 0, 40}, {x * 1.7f, 34, 40}, 3,
+                          (std::abs(x) > 10 ? kNeonViolet : kNeonBlue).WithAlpha(0.5f));
             }
         });
     });
@@ -78,11 +79,18 @@ void BuildStarlightArena(Stage& stage) {
                  .thickestHaze = 0.6f});
     AddSand(stage, {kSandpit, Color::Hex(0xF0DDBA), Color::Hex(0xB79FB0)});
     AddFloor(stage, {{{-24, -30}, {24, 24}}, kSandpit, "tiles", 2.3f, kNight});
-    AddCourtGear(stage, {.tape = Color::Hex(0x7B3FE8), .pads = kNeonBlue, .boards = {Color::Hex(0x8A3FF0), Color::Hex(0x12A8E0)}, .glow = 1});
-    AddCrowd(stage, {.stands = {{{0, 12.2f}, 13, 9}, {{-7.0f, 11.2f, -33}, 8, 8}, {{7.0f, 11.2f, 33}, 8, 8},
-                                {{-7.0f, 5.6f, -90}, 9, 2}, {{7.0f, 5.6f, 90}, 9, 2}},
-                     .turnout = 0.9f, .steps = kNight, .benches = Color::Hex(0x4A3FB8), .rails = Color::Hex(0x5560A8),
-                     .dimming = {0.74f, 0.72f, 0.92f}, .figure = Figure::Bust});
+    AddCourtGear(stage, {.tape = Color::Hex(0x7B3FE8), .pads = kNeonBlue, .boards = Color::Hex(0x5A2CC0), .glow = 1});
+    AddCrowd(stage, {.stands = {{{0, 12.2f}, 13, 9},
+                                {{-7.0f, 11.2f, -33}, 8, 8},
+                                {{7.0f, 11.2f, 33}, 8, 8},
+                                {{-7.0f, 5.6f, -90}, 9, 2},
+                                {{7.0f, 5.6f, 90}, 9, 2}},
+                     .turnout = 0.9f,
+                     .steps = kNight,
+                     .benches = Color::Hex(0x4A3FB8),
+                     .rails = Color::Hex(0x5560A8),
+                     .dimming = {0.74f, 0.72f, 0.92f},
+                     .figure = Figure::Bust});
     stage.Props(Courtside);
     stage.Backdrop(Bowl);
     stage.Backdrop(BigScreen);

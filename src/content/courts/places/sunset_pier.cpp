@@ -4,7 +4,7 @@ namespace {
 
 constexpr Bearing kSun{-6.5f, 1.3f};
 constexpr Rect kDeck{{-9, -30}, {9, 18}};
-constexpr Rect kSandpit{{-4.5f, -9.6f}, {4.5f, 9.0f}};
+constexpr Rect kSandpit{{-4.5f, -16}, {4.5f, 9.0f}};
 constexpr Rect kFairground{{2.5f, 18}, {16, 40}};
 constexpr Vec3 kWheelHub{8.6f, 5.9f, 35};
 constexpr float kSeaLevel = -2.2f;
@@ -32,7 +32,8 @@ void Fairground(Sculptor& s) {
     Railing(s, kFairground.min, {kFairground.min.x, kFairground.max.y}, kCream);
     Railing(s, {kFairground.min.x, kFairground.max.y}, kFairground.max, kCream);
     s.Paint(Color::Hex(0x4A2A55));
-    for (float z = kFairground.min.y; z <= kFairground.max.y; z += 2.75f) s.Rod({2.7f, kSeaLevel, z}, {2.7f, 0, z}, 0.2f);
+    for (float z = kFairground.min.y; z <= kFairground.max.y; z += 2.75f)
+        s.Rod({2.7f, kSeaLevel, z}, {2.7f, 0, z}, 0.2f);
     Booth(s, {5.4f, 22.5f}, kPink);
     Booth(s, {10.2f, 21.5f}, kTeal);
     Booth(s, {12.6f, 28, 0, 1.2f}, kViolet);
@@ -75,8 +76,9 @@ void BuildSunsetPier(Stage& stage) {
     AddFloor(stage, {kDeck, kSandpit, "planks", 3.2f, kBoards});
     AddOpenSea(stage, kSeaLevel, {Color::Hex(0x5A4BB0), Color::Hex(0xA24FA6), {0.4f, 0.2f, 0.1f}, kWhite, kWhite, 70});
     AddFootprints(stage, Color::Hex(0xB4745A));
-    AddCourtGear(stage, {.tape = Color::Hex(0x7B3FD0), .pads = kViolet, .boards = {Color::Hex(0x7B3FD0), kPink}, .glow = 0.2f});
-    AddCrowd(stage, {.stands = {{{-4.6f, 11.6f, -14}, 9, 3}, {{4.6f, 11.6f, 14}, 9, 4}}, .turnout = 0.85f, .benches = kPink});
+    AddCourtGear(stage, {.tape = Color::Hex(0x7B3FD0), .pads = kViolet, .boards = Color::Hex(0x6233A8), .glow = 0.2f});
+    AddCrowd(stage,
+             {.stands = {{{-4.6f, 11.6f, -14}, 9, 3}, {{4.6f, 11.6f, 14}, 9, 4}}, .turnout = 0.85f, .benches = kPink});
     stage.Props(Promenade);
     stage.Backdrop(Fairground);
     stage.Spinning(kWheelHub, 7, [](Sculptor& s) { BigWheel(s, 4.7f); });
@@ -85,7 +87,8 @@ void BuildSunsetPier(Stage& stage) {
     stage.Halos(Lights);
     stage.Sky([](Sculptor& s) { Orb(s, kSun, 2.7f, Color::Hex(0xFFEE9C)); });
     stage.Clouds([](Sculptor& s) {
-        for (const Vec3& cloud : {Vec3(-15, 4, 8), Vec3(3, 4.5f, 6), Vec3(-6, 12, 10), Vec3(15, 10, 11), Vec3(-30, 8, 12)}) {
+        for (const Vec3& cloud :
+             {Vec3(-15, 4, 8), Vec3(3, 4.5f, 6), Vec3(-6, 12, 10), Vec3(15, 10, 11), Vec3(-30, 8, 12)}) {
             Cloud(s, {cloud.x, cloud.y}, cloud.z, Color::Hex(0xE783B4), Color::Hex(0xFFC08F));
         }
         for (const Bearing bearing : {Bearing{-2, 3.2f}, {-0.5f, 2.3f}}) Gull(s, bearing, Color::Hex(0x5A2A6E));

@@ -21,9 +21,16 @@ constexpr Vec2 kBoardSize{2.3f, 0.62f};
 constexpr float kBoardLean = 14.0f;
 constexpr int kDecalOrder = -15;
 constexpr std::array<Spot, 10> kBoards{{
-    {-5.7f, 2.6f, -90}, {-5.7f, 5.0f, -90}, {-5.7f, 7.4f, -90}, {-4.7f, 9.55f, -42},
-    {-2.45f, 10.4f}, {0, 10.4f}, {2.45f, 10.4f},
-    {4.7f, 9.55f, 42}, {5.7f, 7.4f, 90}, {5.7f, 5.0f, 90},
+    {-5.7f, 2.6f, -90},
+    {-5.7f, 5.0f, -90},
+    {-5.7f, 7.4f, -90},
+    {-4.7f, 9.55f, -42},
+    {-2.45f, 10.4f},
+    {0, 10.4f},
+    {2.45f, 10.4f},
+    {4.7f, 9.55f, 42},
+    {5.7f, 7.4f, 90},
+    {5.7f, 5.0f, 90},
 }};
 
 void Tape(Sculptor& s, const CourtGear& gear) {
@@ -89,18 +96,25 @@ void EachBoard(Sculptor& s, const std::function<void(size_t index)>& build) {
 void AddBoards(Stage& stage, const CourtGear& gear) {
     stage.Props([gear](Sculptor& s) {
         EachBoard(s, [&](size_t index) {
-            const Color color = gear.boards[index % 2 == 0];
-            s.Glowing([&] { s.Paint(color).RoundedBox({}, Vec3(kBoardSize, 0.16f), 0.06f, 1); }, 0.25f + 0.7f * gear.glow);
+            const Color color = gear.boards.Shaded(index % 2 == 0 ? 0.86f : 1.0f);
+            s.Glowing([&] { s.Paint(color).RoundedBox({}, Vec3(kBoardSize, 0.16f), 0.06f, 1); },
+                      0.25f + 0.7f * gear.glow);
         });
     });
-    const MaterialPtr decals = Material::Unlit(kWhite.WithAlpha(0.92f), Blend::Alpha);
+    const MaterialPtr decals = Material::Unlit(kWhite.WithAlpha(0.36f), Blend::Alpha);
     decals->texture = Texture::FromSvg("courts/boards", 256, 128, {.mipmaps = true});
-    stage.Layer("Board Lettering", decals, [](Sculptor& s) {
-        EachBoard(s, [&](size_t index) {
-            s.Marking([&] { s.Pane({0, 0, -0.09f}, kBoardSize * 0.94f); },
-                      [&](Vertex& vertex) { vertex.uv.y = (vertex.uv.y + (index % 2 == 0)) / 2; });
-        });
-    }).sortOrder = kDecalOrder;
+    stage
+        .Layer("Board Lettering", decals,
+               [](Sculptor& s) {
+                   EachBoard(s, [&](size_t index) {
+                       s.Marking(
+                           [&] {
+                               s.Pane({0, 0, -0.09f}, kBoardSize * 0.94f);
+                           },
+                           [&](Vertex& vertex) { vertex.uv.y = (vertex.uv.y + (index % 2 == 0)) / 2; });
+                   });
+               })
+        .sortOrder = kDecalOrder;
 }
 
 }  // namespace
@@ -110,10 +124,17 @@ void AddNet(Stage& stage, const CourtGear& gear) {
     const MaterialPtr weave = Material::Unlit(gear.mesh.WithAlpha(0.55f), Blend::Alpha);
     weave->texture = Texture::FromSvg("courts/net", 32, 32, {.repeat = true, .mipmaps = true});
     weave->doubleSided = true;
-    stage.Layer("Net", weave, [](Sculptor& s) {
-        const Vec2 size(2 * kNetHalfWidth, kNetTop - kNetBottom);
-        s.Marking([&] { s.Pane({0, (kNetTop + kNetBottom) / 2, 0}, size); }, [&](Vertex& v) { v.uv *= size / kNetCell; });
-    }).shadow = Shadow::Still;
+    stage
+        .Layer("Net", weave,
+               [](Sculptor& s) {
+                   const Vec2 size(2 * kNetHalfWidth, kNetTop - kNetBottom);
+                   s.Marking(
+                       [&] {
+                           s.Pane({0, (kNetTop + kNetBottom) / 2, 0}, size);
+                       },
+                       [&](Vertex& v) { v.uv *= size / kNetCell; });
+               })
+        .shadow = Shadow::Still;
 }
 
 void AddCourtGear(Stage& stage, const CourtGear& gear) {

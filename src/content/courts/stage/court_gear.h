@@ -7,7 +7,8 @@ struct CourtGear {
     Color tape = Paints::kBlue;
     Color pads = Paints::kYellow;
     Color mesh = Paints::kInk;
-    std::array<Color, 2> boards{Paints::kBlue, Paints::kYellow};
+    // One deep colour, with faint lettering: the ball and the far players are seen against it.
+    Color boards = Paints::kBlue;
     // How much the tape and the boards shine by their own light.
     float glow = 0.0f;
 };
