@@ -58,6 +58,9 @@ void Skyline(Sculptor& s) {
                   row.color.Shaded(s.dice.Range(0.88f, 1.12f)));
         }
     }
+    for (const Vec3& landmark : {Vec3(-27, 27, 108), Vec3(-11, 19, 114), Vec3(29, 23, 110)}) {
+        Tower(s, landmark, 7, Color::Hex(0x6659B4));
+    }
     for (float x = -100; x < 100; x += 8) {
         s.Paint(Color::Hex(0x7462BC)).Box({x, s.dice.Range(-30, -17), 170}, {s.dice.Range(6, 9), 66, 6});
     }
