@@ -63,10 +63,10 @@ void AddTimingFeedback(Widget canvas) {
     auto& manager = Object::Create("TimingFeedbackManager").Add<TimingFeedbackManager>();
     manager.timingCircle = BuildTimingRing();
     manager.perfect = AddWords(canvas, "timing_perfect", Palette::kAction, 84.0f);
-    manager.good = AddWords(canvas, "timing_good", Palette::Lighter(Palette::kConfirm, 0.2f), 68.0f);
-    manager.early = AddWords(canvas, "timing_early", Palette::kHorizon, 58.0f);
-    manager.late = AddWords(canvas, "timing_late", Palette::Lighter(Palette::kDanger, 0.3f), 58.0f);
-    manager.miss = AddWords(canvas, "timing_miss", Palette::kDanger, 58.0f);
+    manager.good = AddWords(canvas, "timing_good", Palette::Lighter(Palette::kConfirm, 0.2f), 56.0f);
+    manager.early = AddWords(canvas, "timing_early", Palette::kHorizon, 50.0f);
+    manager.late = AddWords(canvas, "timing_late", Palette::Lighter(Palette::kDanger, 0.3f), 50.0f);
+    manager.miss = AddWords(canvas, "timing_miss", Palette::kDanger, 50.0f);
     manager.block = AddWords(canvas, "timing_block", Palette::kShallows, 84.0f);
 }
 
