@@ -20,6 +20,11 @@ namespace {
 constexpr double kLoadingSeconds = 30.0;
 constexpr double kLongestPoint = 180.0;
 
+int CurrentLeague() {
+    const GameSaveData& profile = *SaveManager::currentSave;
+    return profile.currentLevel > kMinLevelToUnlockLeagues ? profile.lastLeagueNumber : 0;
+}
+
 void Await(Driver& driver, const std::function<bool()>& condition, double seconds, const char* problem) {
     if (!driver.RunUntil(condition, seconds)) throw Failure(problem);
 }
@@ -47,7 +52,7 @@ void StartMatch(Driver& driver) {
 
     GameInfos& setUp = App::Instance()->GameInfo();
     setUp.isTutorial = false;
-    setUp.currentLeagueSelected = LeaguesManager::Instance()->AllLeagues()[SaveManager::currentSave->lastLeagueNumber];
+    setUp.currentLeagueSelected = LeaguesManager::Instance()->AllLeagues()[CurrentLeague()];
     MatchmakingManager::Instance()->SetUpMatch(*setUp.currentLeagueSelected);
     Loader::Instance()->LoadCurrentLeagueLevel(false);
     const auto started = [] { return GameManager::Instance() && GameManager::Instance()->IsGamePlaying; };
