@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "kit/character/character_body.h"
 #include "kit/character/character_model.h"
+#include "kit/camera/camera_manager.h"
 
 namespace VARNOKGameKit {
 namespace {
@@ -17,7 +18,10 @@ void CharacterDeath::UpdateAbility() {
     if (!Owner()->IsDead() && Owner()->Position().y < yToDie) Owner()->Die();
 }
 
-void CharacterDeath::Character_NotifyDeath() { GoRagdoll(); }
+void CharacterDeath::Character_NotifyDeath() {
+    GoRagdoll();
+    if (const auto camera = CameraManager::Instance()) camera->vCamMain->Self().SetActive(false);
+}
 
 void CharacterDeath::GoRagdoll() {
     CharacterModel& model = *Owner()->Body()->Model();

@@ -6,6 +6,9 @@
 #include "kit/character/character_model.h"
 #include "kit/character/character_walk.h"
 #include "support/engine_test.h"
+#include "engine/ui/joystick.h"
+#include "kit/character/player_abilities.h"
+#include "match/referee/level_manager.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ protected:
         const BuildScope building;
         Object& root = Object::Create("Character");
         root.Add<Body>().usesWorldGravity = false;
-        character = root.Add<Character>();
+        character = root.Add<MainCharacter>();
         character->_body = body = root.Add<CharacterBody>();
         character->_brain = root.AddChild("Brain");
         character->_brain->Add<CharacterDeath>();
@@ -47,7 +50,7 @@ protected:
         return walk;
     }
 
-    Handle<Character> character;
+    Handle<MainCharacter> character;
     Handle<CharacterBody> body;
     Handle<CharacterModel> model;
     Handle<Body> hips;
@@ -74,6 +77,23 @@ TEST_F(KitCharacterTest, HalfAnInputWalksAtAQuarterOfTheSpeedAndTurnsTheBody) {
     RunSeconds(1);
     EXPECT_THAT(character->Velocity(), IsNear(kRight * 1.25f, 1e-3f));
     EXPECT_THAT(body->Self().Forward(), IsNear(kRight, 0.01f));
+}
+
+TEST_F(KitCharacterTest, TheMainCharacterFollowsTheJoystickAndItsDeathFailsTheLevel) {
+    auto& stick = Spawn<Joystick>();
+    stick.name = "Stick";
+    stick.SetAxes({0, 1});
+    character->_input = character->Self().Add<VARNOKGameKit::CharacterInput>();
+    character->Brain()->Add<PlayerWalk>()._type = AbilityType::Movement;
+    character->Brain()->Get<PlayerWalk>()->StartAbility();
+    const auto& level = Spawn<LevelManager>();
+    RunFrames(2);
+    EXPECT_EQ(character->Velocity(), 5.0f * kForward);
+
+    character->Hit(100);
+    RunFrames();
+    EXPECT_EQ(character->Velocity(), Vec3());
+    EXPECT_TRUE(level.HasEnded());
 }
 
 TEST_F(KitCharacterTest, FallingOutOfTheWorldKillsOnceAndFreesTheRagdoll) {
