@@ -14,14 +14,16 @@ using namespace engine;
 
 namespace {
 
-void ChooseLanguage(const std::vector<std::string>& wanted) {
-    for (const std::string& code : wanted) {
-        for (const Language& language : Localization::Languages()) {
-            // "zh" finds "zh-Hans".
-            if (language.code.substr(0, language.code.find('-')) != code) continue;
-            Localization::SetLanguage(language.code);
-            return;
-        }
+// Chinese is told apart by its script, and every other language is one for all its countries.
+std::string CodeFor(const std::string& locale) {
+    const std::string language = locale.substr(0, locale.find('-'));
+    if (language != "zh") return language;
+    return locale == "zh-TW" || locale == "zh-HK" || locale == "zh-MO" ? "zh-Hant" : "zh-Hans";
+}
+
+void ChooseLanguage(const std::vector<std::string>& locales) {
+    for (const std::string& locale : locales) {
+        if (Localization::SetLanguage(CodeFor(locale))) return;
     }
 }
 

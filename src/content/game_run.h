@@ -19,7 +19,7 @@ struct RunSettings {
     engine::EngineSettings engine;
     engine::PixelSize windowSize = engine::kDefaultWindowSize;
     std::optional<engine::DataNode> remoteConfig;
-    // Language codes, most wanted first; English when the game has none of them.
+    // Locales such as "fr-CA", most wanted first; English when the game has none of them.
     std::vector<std::string> languages;
     bool debug = false;
 };

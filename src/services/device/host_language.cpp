@@ -7,8 +7,9 @@ namespace services {
 std::vector<std::string> HostLanguages() {
     std::vector<std::string> languages;
     SDL_Locale* const locales = SDL_GetPreferredLocales();
-    for (const SDL_Locale* locale = locales; locale && locale->language; ++locale)
-        languages.emplace_back(locale->language);
+    for (const SDL_Locale* locale = locales; locale && locale->language; ++locale) {
+        languages.push_back(locale->language + (locale->country ? std::string("-") + locale->country : ""));
+    }
     SDL_free(locales);
     return languages;
 }

@@ -5,7 +5,7 @@
 
 namespace services {
 
-// The languages that the host's user reads, most wanted first, as ISO 639 codes such as "fr".
+// The languages that the host's user reads, most wanted first, each with its country if it has one: "fr", "zh-TW".
 std::vector<std::string> HostLanguages();
 
 }  // namespace services
