@@ -71,7 +71,7 @@ void LeaguePanel::InitRVButton() {
     if (!offered) return;
     Log::Info("RV OPPORTUNITY : {}", VideoPlacement());
     services::Ads::NotifyRewardedButtonShown(VideoPlacement());
-    _rvButtonEntryPriceText->SetText(waived ? "FREE" : "50%");
+    _rvButtonEntryPriceText->SetText(waived ? Localization::Translate("freeentry") : "50%");
 }
 
 void LeaguePanel::PrepareUnlockAnimation() {

@@ -58,7 +58,7 @@ void Screen_Matchmaking::ResetScreen() {
     StopRoutines();
     StopMatchmakingCountdown();
     txtDots->Self().SetActive(true);
-    txtEnemyName->SetText("Searching");
+    txtEnemyName->SetText(Localization::Translate("searching"));
     enemyTrophies->SetText("-");
     matchmakingIconScrolling->ResetScrolling();
     metaGameObject->SetActive(false);
@@ -112,7 +112,7 @@ void Screen_Matchmaking::ShowCountdown() {
 
 Routine Screen_Matchmaking::Search(float duration) {
     co_await Seconds(kSearchingSeconds);
-    txtEnemyName->SetText("Connecting");
+    txtEnemyName->SetText(Localization::Translate("connecting"));
     if (duration > kSearchingSeconds) co_await Seconds(duration - kSearchingSeconds);
     EndMatchmakingUI();
     StartMatchmakingCountdown();
