@@ -11,9 +11,11 @@ constexpr std::array<Vec3, 4> kMasts{{{-6.9f, 3.8f, 5}, {-5.6f, 4.8f, 16.8f}, {5
 void SportsFloor(Sculptor& s) {
     constexpr Color kApron = Color::Hex(0x4D56C0);
     constexpr Color kPlayingArea = Color::Hex(0x3FB4C4);
-    s.Paint(kApron).Plane({}, kSportsFloor.Size());
+    s.Paint(kApron);
+    for (const float side : {-1.0f, 1.0f})
+        s.Plane({side * 4.05f, 0, 0}, {1.1f, 14}).Plane({0, 0, side * 8.1f}, {9.2f, 2.2f});
     s.Paint([&](Vec3 point) { return kPlayingArea.Shaded(1.1f - 0.02f * glm::length(point)); });
-    s.Sheet(4, 6, [](float u, float v) { return Vec3(7 * u - 3.5f, 0.004f, 14 * v - 7); });
+    s.Sheet(4, 6, [](float u, float v) { return Vec3(7 * u - 3.5f, 0, 14 * v - 7); });
     s.Paint(kPlayingArea.Shaded(1.2f));
     for (const float z : {-3.5f, 3.5f}) s.Plane({0, 0.008f, z}, {7, 0.07f});
     const auto lying = s.Place({0, 0.004f, -8.2f}, {90, 0, 0});
@@ -51,7 +53,7 @@ void Skyline(Sculptor& s) {
     for (const Row& row : {Row{36, -3.5f, 5.2f, Color::Hex(0x4B4696)},
                            {58, 0.5f, 5.6f, Color::Hex(0x5650A8)},
                            {90, 4.5f, 6.4f, Color::Hex(0x6659B4)}}) {
-        const float reach = (row.distance + 16) * 0.48f;
+        const float reach = (row.distance + 16) * 0.45f;
         for (float x = -reach; x < reach; x += row.width * s.dice.Range(1.12f, 1.35f)) {
             const float top = row.height + 11.0f * std::abs(x) / reach + s.dice.Range(-2.5f, 3.0f);
             Tower(s, {x, top, row.distance + s.dice.Range(-4, 4)}, row.width * s.dice.Range(0.8f, 1),
@@ -61,9 +63,8 @@ void Skyline(Sculptor& s) {
     for (const Vec3& landmark : {Vec3(-27, 27, 108), Vec3(-11, 19, 114), Vec3(29, 23, 110)}) {
         Tower(s, landmark, 7, Color::Hex(0x6659B4));
     }
-    for (float x = -100; x < 100; x += 8) {
-        s.Paint(Color::Hex(0x7462BC)).Box({x, s.dice.Range(-30, -17), 170}, {s.dice.Range(6, 9), 66, 6});
-    }
+    s.Paint(Color::Hex(0x7462BC));
+    for (float x = -100; x < 100; x += 8) s.Pane({x, s.dice.Range(-30, -17), 170}, {s.dice.Range(6, 9), 66});
     s.Paint(Color::Hex(0x241F58)).Plane({0, -38, 60}, {260, 220});
 }
 
@@ -91,7 +92,8 @@ void BuildSkylineRoof(Stage& stage) {
                      .steps = Color::Hex(0x4A4590),
                      .benches = kTeal,
                      .rails = kSteel,
-                     .dimming = {0.88f, 0.84f, 0.96f}});
+                     .dimming = {0.88f, 0.84f, 0.96f},
+                     .figure = Figure::Bust});
     stage.Props(Terrace);
     stage.Backdrop(Skyline);
     stage.Halos([](Sculptor& s) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kTowerDepth = 42.0f;
 constexpr Vec2 kWindowPitch{0.95f, 1.25f};
-constexpr int kWindowRows = 15;
+constexpr int kWindowRows = 11;
 
 void Windows(Sculptor& s, float width, Color wall) {
     const int columns = static_cast<int>(width / kWindowPitch.x - 0.4f);
@@ -71,12 +71,16 @@ void Planter(Sculptor& s, Spot spot) {
 void Chalet(Sculptor& s, Spot spot) {
     constexpr float kFront = -1.75f;
     const auto placed = s.At(spot);
-    for (int log = 0; log < 6; ++log) s.Paint(kWood.Shaded(log % 2 == 0 ? 0.8f : 0.95f)).Box({0, 0.19f + log * 0.38f, 0}, {4, 0.38f, 3.5f});
+    for (int log = 0; log < 6; ++log)
+        s.Paint(kWood.Shaded(log % 2 == 0 ? 0.8f : 0.95f)).Box({0, 0.19f + log * 0.38f, 0}, {4, 0.38f, 3.5f});
     s.Paint(kWood).Triangle({-2, 2.28f, kFront}, {0, 3.7f, kFront}, {2, 2.28f, kFront});
     s.Paint(kRed).Pane({0, 0.75f, kFront - 0.02f}, {0.8f, 1.5f});
     for (const Vec2& window : {Vec2(-1.2f, 1.25f), Vec2(1.2f, 1.25f), Vec2(0, 2.7f)}) {
         s.Paint(kCream).Pane(Vec3(window, kFront - 0.02f), {0.86f, 0.78f});
-        s.Glowing([&] { s.Paint(kOrange, window.y - 0.4f, kLamplight, window.y + 0.3f).Pane(Vec3(window, kFront - 0.04f), {0.68f, 0.6f}); });
+        s.Glowing([&] {
+            s.Paint(kOrange, window.y - 0.4f, kLamplight, window.y + 0.3f)
+                .Pane(Vec3(window, kFront - 0.04f), {0.68f, 0.6f});
+        });
     }
     for (const float side : {-1.0f, 1.0f}) {
         const auto mirrored = s.Place({}, {}, {side, 1, 1});
@@ -90,7 +94,8 @@ void Snowman(Sculptor& s, Spot spot) {
     s.Paint(kWhite).Sphere({0, 0.38f, 0}, 0.5f, 12).Sphere({0, 1.0f, 0}, 0.37f, 12).Sphere({0, 1.5f, 0}, 0.28f, 12);
     s.Paint(kRed).Torus({0, 1.28f, 0}, 0.24f, 0.14f, 10, 4).Box({0.14f, 1.08f, -0.35f}, {0.13f, 0.4f, 0.05f});
     s.Paint(kOrange).Cone({0, 1.5f, -0.24f}, {0, 1.48f, -0.56f}, 0.055f, 0, 5);
-    s.Paint(kInk).Lathe({0, 1.7f, 0}, {{0.32f, 0}, {0.19f, 0.04f}, {0.19f, 0.04f}, {0.21f, 0.34f}, {0.21f, 0.34f}, {0, 0.34f}}, 9);
+    s.Paint(kInk).Lathe({0, 1.7f, 0},
+                        {{0.32f, 0}, {0.19f, 0.04f}, {0.19f, 0.04f}, {0.21f, 0.34f}, {0.21f, 0.34f}, {0, 0.34f}}, 9);
     for (const float side : {-1.0f, 1.0f}) {
         s.Paint(kInk).Sphere({side * 0.1f, 1.59f, -0.24f}, 0.04f, 4);
         s.Paint(kDarkWood).Rod({side * 0.3f, 1.05f, 0}, {side * 0.8f, 1.4f, 0}, 0.028f, 4);
@@ -127,6 +132,8 @@ void Lighthouse(Sculptor& s, Spot spot) {
 
 void Kerb(Sculptor& s, Rect area, float height, float thickness) {
     const Vec2 centre = area.Center();
-    for (const float x : {area.min.x, area.max.x}) s.Box({x, height / 2, centre.y}, {thickness, height, area.Height() - thickness});
-    for (const float z : {area.min.y, area.max.y}) s.Box({centre.x, height / 2, z}, {area.Width() + thickness, height, thickness});
+    for (const float x : {area.min.x, area.max.x})
+        s.Box({x, height / 2, centre.y}, {thickness, height, area.Height() - thickness});
+    for (const float z : {area.min.y, area.max.y})
+        s.Box({centre.x, height / 2, z}, {area.Width() + thickness, height, thickness});
 }
