@@ -21,14 +21,20 @@ TutorialSettings Lessons() { return TutorialSettings::Read(DataNode::LoadAsset("
 
 // A round picture beside the coach, for what a page is about.
 Widget Vignette(Widget page) {
-    Shape disc = Looks::Plate(Palette::kSand, Shape::kRound);
+    Shape disc = Looks::Plate(Palette::kSky, Shape::kRound);
     disc.border = 10.0f;
-    return Box(page, "Vignette").Look(disc).Size(400.0f).At(Anchor::kBottomRight, {-50.0f, 760.0f}).Enters(Entrance::Pop, 0.2f);
+    return Box(page, "Vignette")
+        .Look(disc)
+        .Size(400.0f)
+        .At(Anchor::kBottomRight, {-50.0f, 760.0f})
+        .Enters(Entrance::Pop, 0.2f);
 }
 
 Widget GesturePage(Widget coach, const char* name, const char* speech, std::string_view gesture) {
+    constexpr float kRoomForASwipe = 150.0f;
     const Widget page = CoachPage(coach, name, "point", speech);
-    GestureHand(Vignette(page), gesture).Scale(0.7f).At(Anchor::kCenter, {0.0f, -50.0f});
+    GestureHand(Vignette(page), gesture).At(Anchor::kCenter, {-20.0f, 20.0f}).Get<GestureHint>().swipeLength =
+        kRoomForASwipe;
     return page;
 }
 
@@ -46,11 +52,15 @@ CoachDisplay& AddCoach(Widget root) {
     pages.passAndAttackInstructions = GesturePage(view, "passAndAttackInstructions", "Coach/passAndAttack", "Tap");
     pages.passAndAttackInstructions->GetInChildren<GestureHint>()->SetLoop(true);
     pages.diveInstructions = GesturePage(view, "diveInstructions", "Coach/dive", "Tap");
-    pages.timingInstructions0 = PicturePage(view, "timingInstructions0", "thumbs_up", "Coach/ring", "tutorial/ring_wide");
+    pages.timingInstructions0 =
+        PicturePage(view, "timingInstructions0", "thumbs_up", "Coach/ring", "tutorial/ring_wide");
     pages.timingInstructions = PicturePage(view, "timingInstructions", "point", "Coach/green", "tutorial/ring_green");
-    pages.letPlayerAloneInstructions = PicturePage(view, "letPlayerAloneInstructions", "cheer", "Coach/alone", "icons/ball");
-    pages.staminaInstructions1 = PicturePage(view, "staminaInstructions1", "thumbs_up", "Coach/stamina", "stats/stamina");
-    pages.staminaInstructions2 = PicturePage(view, "staminaInstructions2", "point", "Coach/exhausted", "effects/bolt", Palette::kDanger);
+    pages.letPlayerAloneInstructions =
+        PicturePage(view, "letPlayerAloneInstructions", "cheer", "Coach/alone", "icons/ball");
+    pages.staminaInstructions1 =
+        PicturePage(view, "staminaInstructions1", "thumbs_up", "Coach/stamina", "stats/stamina");
+    pages.staminaInstructions2 =
+        PicturePage(view, "staminaInstructions2", "point", "Coach/exhausted", "effects/bolt", Palette::kDanger);
     pages.staminaInstructions3 = PicturePage(view, "staminaInstructions3", "cheer", "Coach/wearThemOut", "icons/flame");
     return coach;
 }
@@ -66,7 +76,10 @@ TutorialUIBall& BuildProgressBall(Object& root) {
 }
 
 void AddProgress(Screen_HUDTutorial& screen, Widget body) {
-    const Widget board = Box(body, "progressSteps").Look(Looks::DarkPanel()).Size(720.0f, 220.0f).At(Anchor::kTop, {0.0f, -Metrics::kGap});
+    const Widget board = Box(body, "progressSteps")
+                             .Look(Looks::DarkPanel())
+                             .Size(720.0f, 220.0f)
+                             .At(Anchor::kTop, {0.0f, -Metrics::kGap});
     AddEntrance(Animated(board), board.Self(), Entrance::FromTop);
     screen.rulesetLocalize = LocalizedLabel::Of(
         Label(board, "txtProgressStepsRuleset").Size(660.0f, 70.0f).At(Anchor::kTop, {0.0f, -16.0f}).Get<TextLabel>());
@@ -96,7 +109,10 @@ void AddWelcome(const UiLayers& ui) {
     const auto [screen, body, root] = FullScreen<Screen_StartTutorial>(ui.screens, "Screen_StartTutorial");
     ui.gameScreens.screenStartTutorial = screen;
     root.Solid();
-    Picture(body, "Logo", "brand/logo").Size(760.0f, 560.0f).At(Anchor::kTop, {0.0f, -90.0f}).Enters(Entrance::Pop, 0.1f);
+    Picture(body, "Logo", "brand/logo")
+        .Size(760.0f, 560.0f)
+        .At(Anchor::kTop, {0.0f, -90.0f})
+        .Enters(Entrance::Pop, 0.1f);
     const Widget prompt = Box(body, "Prompt").Look(Looks::Raised(Palette::kAction, 48.0f)).Size(700.0f, 170.0f);
     Label(prompt, "Text", "taptostart", Styles::kTitle).Fill({40.0f, 20.0f, 40.0f, 8.0f});
     prompt.At(Anchor::kBottom, {0.0f, 190.0f}).Idles(Idle::Pulse);

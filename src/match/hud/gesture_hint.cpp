@@ -24,6 +24,12 @@ void GestureHint::Play(std::string_view state) {
     elapsed_ = 0.0f;
 }
 
+void GestureHint::OnEnable() {
+    elapsed_ = 0.0f;
+    streak->Area().SetHeight(swipeLength);
+    streak->Area().SetAnchoredPosition({0.0f, 0.5f * swipeLength});
+}
+
 void GestureHint::OnFrame() {
     elapsed_ += Time::RealDelta();
     if (elapsed_ >= kGestureSeconds) {

@@ -25,7 +25,7 @@ public:
     void SetLoop(bool loop) { alternates_ = loop; }
 
 private:
-    void OnEnable() override { elapsed_ = 0.0f; }
+    void OnEnable() override;
     void OnFrame() override;
 
     bool swiping_ = false;

@@ -44,7 +44,7 @@ void Screen_HUD::Display() {
     for (const auto& score : {playerScore, opponentScore, transitionPlayerScore, transitionOpponentScore}) {
         score->SetText("0");
     }
-    opponentImage->SetSprite(opponent.sprite);
+    if (opponent.sprite) opponentImage->SetSprite(opponent.sprite);
     ShowTransition(false);
     // Whatever the last match left showing.
     for (const auto& overlay : {matchPoint, serviceTutorial, newServiceTutorial, blockTutorial})

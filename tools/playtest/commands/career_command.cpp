@@ -5,10 +5,11 @@
 namespace playtest {
 
 void AddCareerCommand(CommandTable& table) {
-    table.Add("career", [](Driver& driver, Arguments& arguments, Answer& answer) {
+    table.Add("career", [&seat = table.botSeat](Driver& driver, Arguments& arguments, Answer& answer) {
         constexpr int kLongestCareer = 10000;
         const int matches = arguments.Integer("N", 1, kLongestCareer);
         arguments.Finish();
+        if (!seat.IsTaken()) seat.Seat(Skill::Average);
         Career career(driver);
         while (career.Matches() < matches) career.Act();
         answer["matches"] = career.Matches();

@@ -40,7 +40,7 @@ void AddMatchCommands(CommandTable& table) {
     table.Add("bot", [&seat = table.botSeat](Driver&, Arguments& arguments, Answer&) {
         const auto holder = arguments.Choice<Holder>({"idle", "novice", "average", "expert", "off"});
         arguments.Finish();
-        seat.Seat(holder == Holder::Off ? Skill::Idle : static_cast<Skill>(holder));
+        seat.Seat(holder == Holder::Off ? std::nullopt : std::optional(static_cast<Skill>(holder)));
     });
     table.Add("match", Match);
 }

@@ -9,9 +9,9 @@
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
 #include "menus/navigation/ui_manager.h"
+#include "menus/tabs/ui_tabs_manager.h"
 #include "playtest/screen_probe.h"
 #include "progression/leagues/leagues_manager.h"
-#include "menus/tabs/ui_tabs_manager.h"
 #include "progression/matchmaking/matchmaking_manager.h"
 
 namespace playtest {
@@ -37,9 +37,10 @@ BotSeat::BotSeat(Driver& driver) : driver_(driver) {
     });
 }
 
-void BotSeat::Seat(Skill skill) {
+void BotSeat::Seat(std::optional<Skill> skill) {
+    taken_ = skill.has_value();
     bot_.reset();
-    if (skill != Skill::Idle) bot_.emplace(skill, driver_.Chance());
+    if (skill && *skill != Skill::Idle) bot_.emplace(*skill, driver_.Chance());
 }
 
 void StartMatch(Driver& driver) {

@@ -13,12 +13,14 @@ class BotSeat : public Tracked {
 public:
     explicit BotSeat(Driver& driver);
 
-    void Seat(Skill skill);
-    bool IsTaken() const { return bot_.has_value(); }
+    void Seat(std::optional<Skill> skill);
+    // An idle player counts.
+    bool IsTaken() const { return taken_; }
 
 private:
     Driver& driver_;
     std::optional<Bot> bot_;
+    bool taken_ = false;
 };
 
 // Sets up a match in the profile's highest league, past the menus, and returns when it has started.

@@ -1,5 +1,6 @@
 #include "content/ui/screens/hud_screen.h"
 
+#include "content/ui/widgets/profile.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rehearsal.h"
 #include "match/hud/gesture_hint.h"
@@ -51,7 +52,8 @@ struct Banner {
 Banner AddBanner(Widget view, const std::string& who, Color color, float y, Entrance entrance) {
     const Widget slot = Box(view, who + "Banner").Size(880.0f, 230.0f).At(Anchor::kCenter, {0.0f, y}).Enters(entrance);
     const Widget banner = Layer(slot, "Banner").Look(Looks::Raised(color, 48.0f));
-    const Widget avatar = Avatar(banner, "Avatar", 164.0f).At(Anchor::kLeft, {32.0f, 6.0f});
+    const Widget avatar = (who == "Player" ? PlayerAvatar(banner, 164.0f) : Avatar(banner, "Avatar", 164.0f))
+                              .At(Anchor::kLeft, {32.0f, 6.0f});
     const Widget name = Label(banner, "txt" + who + "Name", {}, kName.Sized(60.0f).Left()).Size(410.0f, 110.0f);
     name.At(Anchor::kLeft, {224.0f, 6.0f});
     const Widget well =
@@ -126,10 +128,7 @@ Widget GestureHand(Widget parent, std::string_view gesture) {
     const Widget spot = Box(parent, "Gesture");
     auto& hint = spot.Add<GestureHint>();
     const Shape streak{.radius = Shape::kRound, .top = kWhite, .bottom = kTransparent};
-    hint.streak = Box(spot, "Streak")
-                      .Look(streak)
-                      .Size(44.0f, hint.swipeLength)
-                      .At(Anchor::kCenter, {0.0f, 0.5f * hint.swipeLength});
+    hint.streak = Box(spot, "Streak").Look(streak).Width(44.0f);
     hint.ripple = Icon(spot, "effects/ring", 240.0f);
     hint.hand = Icon(spot, "icons/hand", 190.0f);
     hint.hand->SetPivot(kFingertip);
@@ -157,6 +156,7 @@ void AddHudScreen(const UiLayers& ui) {
     AddTransition(hud, root);
 
     // Never shown: rehearsing it readies the glyphs of the scores, countdowns and calls to come.
-    Label(body, "Alphabet", Verbatim("0123456789!ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), Styles::kSmall).Hidden();
+    Label(body, "Alphabet", Verbatim("0123456789!ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), Styles::kSmall)
+        .Hidden();
     root.Add<Rehearsal>();
 }
