@@ -7,14 +7,14 @@
 #include "kit/sound/sound_manager.h"
 #include "match/ball/ball.h"
 #include "match/court/court_side.h"
+#include "match/hud/reconnect_screen.h"
 #include "match/hud/screen_hud.h"
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
 #include "match/serve/service.h"
-#include "progression/leagues/league_info.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/start/screen_end_tutorial.h"
-#include "match/hud/reconnect_screen.h"
+#include "progression/leagues/league_info.h"
 #include "progression/leagues/leagues_manager.h"
 
 // What a won or a lost match does to the profile, and what it costs to leave one.
@@ -146,12 +146,15 @@ void GameManager::AwardPoints(int timeElapsed) {
     Log::Error("Game Paused for {} seconds", timeElapsed);
     timePaused = WallClock::Now();
     if (timeElapsed <= kSecondsPerMissedPoint || !IsGamePlaying || settled_ || HasWon(*botTeam)) return;
+    if (gameInfos->isTutorial) return;
     const int missed = std::min((timeElapsed - 1) / kSecondsPerMissedPoint, gameInfos->scoreToWin - 2 - topTeam->score);
     if (missed < 1) return;
     Screen_HUD::Current().UpdateScore(botTeam->score, topTeam->score);
     UIManager::Instance()->GameScreens().reconnectScreen->Show();
     for (const auto& side : {bottomSide, topSide}) side->Service().ForceDisableService();
     ResumeTime();  // a tutorial may have stopped it
+    // A transition that is under way must not call the serve before this point has had its own.
+    Screen_HUD::Current().OnScoreUpdated.UnsubscribeAll(this);
     topTeam->score += missed;
     Score(*topTeam, false, true);
 }

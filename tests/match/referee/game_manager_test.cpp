@@ -1,12 +1,13 @@
+#include "match/referee/game_manager.h"
+
+#include "app/app.h"
 #include "engine/ui/text_label.h"
 #include "kit/save/save_manager.h"
 #include "match/ball/ball.h"
 #include "match/court/court_side.h"
 #include "match/hud/screen_hud.h"
 #include "match/player/volley_character.h"
-#include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
-#include "app/app.h"
 #include "playtest/league_start.h"
 #include "progression/leagues/league_info.h"
 #include "support/analytics_log.h"
@@ -52,8 +53,10 @@ TEST_F(GameManagerTest, EachDeadBallGivesOnePointAndItsWinnerServes) {
         bool attackerScores;
         bool slowMotion;
     };
-    for (const Case& point : {Case{&Ball::OnTouchedGround, 3, true, true}, {&Ball::OnTouchedGround, 0, false, true},
-                              {&Ball::OnTouchedNet, -0.2f, false, true}, {&Ball::OnTouchedNet, 0.1f, true, true},
+    for (const Case& point : {Case{&Ball::OnTouchedGround, 3, true, true},
+                              {&Ball::OnTouchedGround, 0, false, true},
+                              {&Ball::OnTouchedNet, -0.2f, false, true},
+                              {&Ball::OnTouchedNet, 0.1f, true, true},
                               {&Ball::OnOutside, 8, false, false}}) {
         const auto [won, lost] = Score();
         DeadBall(Referee().BottomSide(), point.call, point.z * kForward);
@@ -131,6 +134,18 @@ TEST_F(GameManagerTest, AnAbsenceCostsPointsButNeverTheMatch) {
     }
     EXPECT_TRUE(Screen_HUD::Current().scoreBoard->IsActive());
     EXPECT_TRUE(Game().RunUntil([] { return Ball::Instance()->IsFlying(); }, 6));
+}
+
+TEST_F(GameManagerTest, AnAbsenceDuringATransitionLeadsToOneServe) {
+    Configure(R"({"GameConfiguration": {"PlayerDisconnect": true}})");
+    Begin();
+    const Log::Capture quiet;
+    int serves = 0;
+    GameManager::OnGameNextStep.Subscribe(&Referee(), [&] { ++serves; });
+    WinPoint(Referee().BottomSide());
+    Play("wait 2.5\npause\nwait 20\nresume\nwait 3");
+    EXPECT_EQ(Score(), std::pair(1, 3));
+    EXPECT_EQ(serves, 1);
 }
 
 }  // namespace
