@@ -18,5 +18,6 @@ Catalogue Catalogue::Read(const Source& source) {
     ReadChests(files, catalogue);
     ReadLeagues(files, catalogue);
     ReadGear(files, catalogue);
+    ReadOffers(files, catalogue);
     return catalogue;
 }

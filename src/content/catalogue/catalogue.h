@@ -10,6 +10,7 @@
 #include "progression/chests/chests_global_config.h"
 #include "progression/gear/items_manager.h"
 #include "progression/leagues/leagues_manager.h"
+#include "progression/shop/purchase_config.h"
 
 // The authored data of the progression game, from assets/catalogue.
 struct Catalogue {
@@ -32,6 +33,32 @@ struct Catalogue {
         std::array<EquipableCharacter, kCharacterSlots> startingCharacters;
     };
 
+    struct Shop {
+        struct LeaguePack {
+            int league = 0;
+            OfferSets offer;
+        };
+
+        struct DailyDeal {
+            CardList cards;
+            OfferSets offer;
+        };
+
+        std::vector<OfferSets> gems;
+        std::vector<OfferSets> gold;
+        std::vector<OfferSets> chests;
+        std::vector<OfferSets> videos;
+        std::vector<OfferSets> boosters;
+        OfferSets boosterGift;
+        OfferSets starterPack;
+        std::vector<LeaguePack> leaguePacks;
+        std::vector<DailyDeal> dailyDeals;
+        std::vector<OfferSets> freeCards;
+
+        std::vector<std::shared_ptr<PurchaseConfig>> allOffers;
+        int setCount = 1;
+    };
+
     std::array<StatConfig, kStatCount> stats;
     CardRarities rarities;
     std::shared_ptr<DeckGlobalConfig> deck;
@@ -40,6 +67,7 @@ struct Catalogue {
     std::vector<LeaguesValues> leagueSets;
     Matchmaking matchmaking;
     Gear gear;
+    Shop shop;
 
     // The game's own, read at first use and kept for the run. Throws as Read does.
     static const Catalogue& Get();

@@ -55,10 +55,11 @@ std::string ReadNewName(const DataNode& node, const List& list, Key key) {
     return name;
 }
 
-// Each fills its own fields. Chests name cards, so they come after them.
+// Each fills its own fields. Chests name cards, and offers name all the rest, so the order matters.
 void ReadCards(const Files& files, Catalogue& catalogue);
 void ReadChests(const Files& files, Catalogue& catalogue);
 void ReadLeagues(const Files& files, Catalogue& catalogue);
 void ReadGear(const Files& files, Catalogue& catalogue);
+void ReadOffers(const Files& files, Catalogue& catalogue);
 
 }  // namespace CatalogueReading

@@ -7,6 +7,8 @@
 #include "progression/deck/deck_manager.h"
 #include "progression/matchmaking/matchmaking_manager.h"
 #include "progression/matchmaking/random_pseudo_generator.h"
+#include "progression/shop/talvex_iap_manager.h"
+#include "progression/consumables/consumables_manager.h"
 
 namespace {
 
@@ -37,6 +39,14 @@ void AddGear(Object& object, const Catalogue::Gear& gear) {
     items.startingCharacter2 = gear.startingCharacters[1];
 }
 
+void AddPurchases(Object& object, const Catalogue::Shop& shop) {
+    auto& purchases = object.Add<TalvexIAPManager>();
+    purchases.RVIcon = Sprite::Named("icons/video");
+    for (const auto& offer : shop.allOffers) {
+        if (auto product = std::dynamic_pointer_cast<IAPPurchaseConfig>(offer)) purchases.PurchaseConfigs.push_back(product);
+    }
+}
+
 }  // namespace
 
 void AddProgressionManagers(App& app) {
@@ -48,6 +58,8 @@ void AddProgressionManagers(App& app) {
     AddMatchmaking(root.AddChild("MatchmakingManager"), catalogue.matchmaking, app.GameInfo());
     AddGear(root.AddChild("ItemsManager"), catalogue.gear);
     root.AddChild("AdsManager").Add<AdsManager>();
+    AddPurchases(root.AddChild("TalvexIAPManager"), catalogue.shop);
+    root.AddChild("ConsumablesManager").Add<ConsumablesManager>();
 }
 
 RemoteConfigLoader& AddRemoteConfigLoader(Object& object) {
@@ -55,5 +67,6 @@ RemoteConfigLoader& AddRemoteConfigLoader(Object& object) {
     auto& loader = object.Add<RemoteConfigLoader>();
     loader.leagueSetCount = static_cast<int>(catalogue.leagueSets.size());
     loader.chestSetCount = static_cast<int>(catalogue.chestSets.size());
+    loader.purchaseSetCount = catalogue.shop.setCount;
     return loader;
 }

@@ -11,6 +11,7 @@
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
 #include "content/tutorial/tutorial_content.h"
+#include "content/ui/shop/shop_content.h"
 
 using namespace Widgets;
 
@@ -33,6 +34,7 @@ UiLayers AddLayers() {
 
 void AddScreens(const UiLayers& ui) {
     AddStartScreen(ui);
+    AddShopScreen(ui);
     AddLeaguesScreen(ui);
     AddMatchmakingScreen(ui);
     AddHudScreen(ui);
@@ -54,6 +56,7 @@ void AddPopups(const UiLayers& ui) {
     AddNamePopup(ui);
     AddMoreCoinsPopup(ui);
     AddComparePopup(ui);
+    AddShopPopups(ui);
     AddYesNoPopup(ui);
     AddInfoPopup(ui);
 }
@@ -61,6 +64,7 @@ void AddPopups(const UiLayers& ui) {
 void AddNotices(const UiLayers& ui) {
     AddBanner(ui);
     AddQuickInfo(ui);
+    AddRewardAnimator(ui);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "match/hud/gesture_hint.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
+#include "kit/ui/ui_button.h"
+#include "progression/consumables/consumables_manager.h"
+#include "progression/consumables/views/panel_consumable.h"
 
 namespace VARNOKGameKit {
 namespace {
@@ -50,6 +53,14 @@ void Screen_HUD::Display() {
     for (const auto& overlay : {matchPoint, serviceTutorial, newServiceTutorial, blockTutorial})
         overlay->SetActive(false);
     DisplayServiceTimer(false);
+    panelConsumable->Self().SetActive(App::Instance()->AreConsumablesEnabled() && ConsumablesManager::Instance()->CanUseBooster());
+    btnConsumable->OnClick.Resubscribe(this, &Screen_HUD::BtnConsumable_OnClick);
+}
+
+void Screen_HUD::BtnConsumable_OnClick() {
+    if (!ConsumablesManager::Instance()->CanUseBooster()) return;
+    ConsumablesManager::Instance()->UseBooster();
+    panelConsumable->UseBooster();
 }
 
 void Screen_HUD::ShowTransition(bool show) {
@@ -59,6 +70,7 @@ void Screen_HUD::ShowTransition(bool show) {
 
 void Screen_HUD::UpdateScore(int botScore, int topScore) {
     ShowTransition(true);
+    panelConsumable->FadeOut();
     if (std::exchange(_botScore, botScore) != botScore) {
         transitionAnimationBot->PlayIntro();
         BumpScore(botScore, transitionPlayerScore, kBumpDelay);
@@ -80,6 +92,7 @@ void Screen_HUD::Transition_Finished() {
     };
     if (reaches(_botScore, hasShownMatchPointForBot) || reaches(_topScore, hasShownMatchPointForTop))
         AnnounceMatchPoint();
+    panelConsumable->FadeIn();
 }
 
 void Screen_HUD::AnnounceMatchPoint() {
@@ -97,9 +110,25 @@ void Screen_HUD::SetServiceTimer(int value) {
     Tween::Scale(tm_TimeOut->Self(), 1.0f, kTimerSettleSeconds).From(kTimerJump).Ease(Ease::Linear);
 }
 
+void Screen_HUD::ShowServiceTutorial(bool show) {
+    serviceTutorial->SetActive(show);
+    show ? panelConsumable->FadeIn() : panelConsumable->FadeOut();
+}
+
+void Screen_HUD::ShowNewServiceTutorial(bool show) {
+    newServiceTutorial->SetActive(show);
+    show ? panelConsumable->FadeOut() : panelConsumable->FadeIn();
+}
+
+void Screen_HUD::ShowBlockTutorial(bool show) {
+    blockTutorial->SetActive(show);
+    panelConsumable->FadeOut();
+}
+
 void Screen_HUD::SetServiceInstruction(int index) {
     if (index < 0 || index >= std::ssize(serviceInstructions)) return;
     for (const auto& page : serviceInstructions) page->SetActive(page == serviceInstructions[index]);
+    panelConsumable->FadeOut();
 }
 
 void Screen_HUD::SetServiceAnimatorLoop(bool value) { newServiceAnimator->SetLoop(value); }

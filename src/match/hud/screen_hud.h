@@ -12,9 +12,12 @@ class TextLabel;
 
 namespace Volley {
 class GestureHint;
+class PanelConsumable;
 }
 
 namespace VARNOKGameKit {
+
+class UIButton;
 
 // The screen of a match: the score board, the transition after each point, the serve timer and the gesture hints.
 class Screen_HUD : public GameScreen {
@@ -42,6 +45,8 @@ public:
     Handle<TextLabel> tm_TimeOut;
     Handle<Object> blockTutorial;
     Handle<Object> matchPoint;
+    Handle<PanelConsumable> panelConsumable;
+    Handle<UIButton> btnConsumable;
 
     Event<> OnScoreUpdated;  // the transition has ended
 
@@ -54,9 +59,9 @@ public:
 
     void DisplayServiceTimer(bool value);
     void SetServiceTimer(int value);
-    void ShowServiceTutorial(bool show) { serviceTutorial->SetActive(show); }
-    void ShowNewServiceTutorial(bool show) { newServiceTutorial->SetActive(show); }
-    void ShowBlockTutorial(bool show) { blockTutorial->SetActive(show); }
+    void ShowServiceTutorial(bool show);
+    void ShowNewServiceTutorial(bool show);
+    void ShowBlockTutorial(bool show);
     void SetServiceInstruction(int index);
     void SetServiceAnimatorLoop(bool value);
     void SetServiceAnimatorState(std::string_view stateName);
@@ -64,6 +69,7 @@ public:
 private:
     void ShowTransition(bool show);
     void AnnounceMatchPoint();
+    void BtnConsumable_OnClick();
 
     int _botScore = 0;
     int _topScore = 0;

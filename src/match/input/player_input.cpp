@@ -1,5 +1,6 @@
 #include "match/input/player_input.h"
 
+#include "engine/ui/ui_pointer.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "kit/camera/camera_manager.h"
@@ -17,12 +18,13 @@ void PlayerInput::OnDisable() {
     if (swipeTrail) swipeTrail->Disable();
 }
 
+// A press on a button, such as the booster's, is no shot.
 void PlayerInput::OnFrame() {
     if (_swiping) {
         _duration += Time::Delta();
         if (_duration <= maxSwipeDuration && Input::PointerHeld()) return;
         EndSwipe((Input::PointerPosition() - _startPosition) / static_cast<float>(Screen::Width()));
-    } else if (Input::PointerPressed()) {
+    } else if (Input::PointerPressed() && !UiPointer::PressTargetAt(Input::PointerPosition())) {
         _startPosition = Input::PointerPosition();
         _duration = 0.0f;
         _swiping = true;

@@ -9,6 +9,8 @@
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
 #include "menus/tutorial/tutorial_manager.h"
+#include "app/app.h"
+#include "progression/consumables/consumables_manager.h"
 
 namespace Volley {
 
@@ -34,10 +36,16 @@ void Stamina::OnEnable() {
     character->OnAttackPreparation.Subscribe(this, &Stamina::ShowGauge);
     character->Movement().OnRunningToDestination.Subscribe(this, &Stamina::OnRunning);
     character->Block().OnBlockAttempt.Subscribe(this, [this] { ConsumeStamina(InUse().counterCost); });
+    if (App::Instance()->AreConsumablesEnabled()) character->OnBoosterUsed.Subscribe(this, &Stamina::OnBoosterUsed);
     GameManager::OnGameNextStep.Subscribe(this, &Stamina::OnGameNextStep);
     TutorialManager::OnReset.Subscribe(this, &Stamina::OnTutorialReset);
     LevelManager::OnLevelCompleted.Subscribe(this, &Stamina::OnLevelEnded);
     LevelManager::OnLevelFailed.Subscribe(this, &Stamina::OnLevelEnded);
+}
+
+void Stamina::OnBoosterUsed() {
+    constexpr float kRefillSeconds = 2.0f;
+    RegenStamina(static_cast<float>(ConsumablesManager::Instance()->StaminaRegenAmount()), kRefillSeconds);
 }
 
 void Stamina::OnDisable() {

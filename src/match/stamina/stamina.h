@@ -34,6 +34,7 @@ private:
 
     void ConsumeStamina(float amount);
     void ShowGauge();
+    void OnBoosterUsed();
     void RegenStamina(float amount, float duration);
     void SetExhausted(bool exhausted);
 

@@ -18,6 +18,7 @@
 #include "progression/matchmaking/matchmaking_manager.h"
 #include "progression/matchmaking/views/screen_matchmaking.h"
 #include "menus/tutorial/tutorial_manager.h"
+#include "progression/shop/views/screen_shop.h"
 
 namespace VARNOKGameKit {
 namespace {
@@ -94,7 +95,10 @@ void UIManager::DisplayEndTutorial() { _gameScreens.screenEndTutorial->Display()
 
 void UIManager::DisplayEndLevelScreen(bool playerVictory) { _gameScreens.screenEndLevel->Display(playerVictory); }
 
-void UIManager::NotifyClickStoreTab() { MoveMenuCamera(&MainMenuSceneManager::NotifyClickStoreTab); }
+void UIManager::NotifyClickStoreTab() {
+    DisplayGameScreen(_gameScreens.screenShop);
+    MoveMenuCamera(&MainMenuSceneManager::NotifyClickStoreTab);
+}
 
 void UIManager::NotifyClickMainTab() {
     DisplayStartScreen(false);

@@ -5,6 +5,10 @@
 #include "kit/ui/quick_banner_message.h"
 #include "menus/popups/popup_info.h"
 #include "menus/popups/popup_yes_no.h"
+#include "progression/shop/packs/popup_shop.h"
+#include "progression/shop/shop_events.h"
+#include "progression/shop/views/iap_wait_view.h"
+#include "progression/shop/views/popup_confirmation.h"
 
 namespace VARNOKGameKit {
 
@@ -12,6 +16,13 @@ void PopupManager::DisplayPopup(Handle<Popup> popup) {
     if (currentDisplayedPopup) currentDisplayedPopup->HidePopup();
     currentDisplayedPopup = popup;
     popup->DisplayPopup();
+}
+
+void PopupManager::DisplayPackPopup(const std::string& configID, int availabilityDays) {
+    const auto found = gamePopups.shopPopups.find(configID);
+    if (found == gamePopups.shopPopups.end()) return Log::Error("The offer {} has no popup", configID);
+    found->second->AvailabilityDays = availabilityDays;
+    DisplayPopup(found->second);
 }
 
 void PopupManager::HideCurrentPopup() {
@@ -33,6 +44,11 @@ void PopupManager::DisplayYesNo(const std::string& title, const std::string& mes
     gamePopups.popupYesNo->DisplayPopup();
 }
 
+void PopupManager::DisplayPopupConfirmation(const PurchaseConfig& config, int amount, int price, Callback confirmationCallback) {
+    gamePopups.popupConfirmation->Init(config, amount, price, std::move(confirmationCallback));
+    gamePopups.popupConfirmation->DisplayPopup();
+}
+
 void PopupManager::DisplayBannerMessage(const std::string& message, float delay, Callback callback) {
     if (delay > 0.0f) {
         StartRoutine(WaitToExecute(delay, [=, this] { DisplayBannerMessage(message, 0.0f, callback); }));
@@ -50,6 +66,8 @@ Routine PopupManager::WaitToExecute(float delay, Callback function) {
 
 void PopupManager::OnCreate() {
     Singleton::OnCreate();
+    ShopEvents::IAPStart.Subscribe(this, [this] { DisplayPopup(gamePopups.PopupIAPWaitView); });
+    ShopEvents::IAPDone.Subscribe(this, [this] { gamePopups.PopupIAPWaitView->HidePopup(); });
     if (!gamePopups.quickBannerMessage) return;
     gamePopups.quickBannerMessage->OnBannerHide.Subscribe(this, &PopupManager::QuickBannerMessage_OnBannerHide);
 }

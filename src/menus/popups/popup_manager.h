@@ -6,6 +6,8 @@
 #include "kit/singleton.h"
 #include "menus/popups/game_popups.h"
 
+class PurchaseConfig;
+
 namespace VARNOKGameKit {
 
 class Popup;
@@ -21,6 +23,8 @@ public:
 
     // Hides the current popup, even when it is the same one, and makes this one current.
     void DisplayPopup(Handle<Popup> popup);
+    // An ID with no popup shows nothing.
+    void DisplayPackPopup(const std::string& configID, int availabilityDays);
     void HideCurrentPopup();
 
     // These leave the current popup as it is.
@@ -30,6 +34,7 @@ public:
     // The title and message are terms; the argument takes the place of the message's {0}.
     void DisplayYesNo(const std::string& title, const std::string& message, const std::string& argument,
                       Callback onYesCallback, Callback onNoCallback = {});
+    void DisplayPopupConfirmation(const PurchaseConfig& config, int amount, int price, Callback confirmationCallback);
     // The delay is in game seconds. The callback runs when this message's banner next hides.
     void DisplayBannerMessage(const std::string& message, float delay = 0.0f, Callback callback = {});
     void HideBannerMessage();

@@ -8,6 +8,9 @@
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
 #include "menus/tutorial/popup_confirmation_tuto.h"
+#include "engine/ui/ui_tween.h"
+#include "progression/consumables/views/popup_consumables.h"
+#include "progression/shop/views/screen_shop.h"
 
 namespace VARNOKGameKit {
 
@@ -17,15 +20,30 @@ void Screen_Start::OnCreate() {
         replay->OnClick.Subscribe(this, [] { PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupConfirmationTuto); });
     }
     for (const auto& start : {btn_Start, btn_StartControl, btn_Start_Tuto}) start->OnClick.Subscribe(this, &Screen_Start::Play);
+    btn_shop->OnClick.Subscribe(this, [] { UIManager::Instance()->GameScreens().screenShop->Display(); });
+    btn_Consumables->OnClick.Subscribe(this, [] { PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupConsumables); });
+    App::Instance()->OnStaminaConsumableValueChanged.Subscribe(this, &Screen_Start::ShowBoosterCount);
 }
 
 void Screen_Start::OnEnable() {
     ShowLayout(App::Instance()->MetaEnabled);
+    ShowBoosters();
 }
+
+void Screen_Start::ShowBoosters() {
+    constexpr float kFadeSeconds = 0.25f;
+    SetShown(consumablesGroup, App::Instance()->AreConsumablesEnabled());
+    Tween::KillAll(consumablesGroup);
+    UiTween::Fade(consumablesGroup, 1.0f, kFadeSeconds).From(0.0f);
+    ShowBoosterCount();
+}
+
+void Screen_Start::ShowBoosterCount() { SetText(txtConsumablesCount, SaveManager::currentSave->staminaConsumableCount); }
 
 void Screen_Start::ShowLayout(bool meta) {
     SetShown(btn_Start->Self().Parent(), meta);
     SetShown(uiLootboxes, meta);
+    SetShown(packBillboards, meta);
     SetShown(btn_Tuto_Meta, meta);
     SetShown(btn_Tuto_Control, !meta);
     SetShown(btn_StartControl->Self().Parent(), !meta);

@@ -24,6 +24,10 @@ public:
     Handle<services::CrossPromotionSquare> crossPromotion;
     Handle<Object> txtPlay1MoreMatch;
     Handle<Object> uiLootboxes;
+    Handle<Object> packBillboards;
+    Handle<FadeGroup> consumablesGroup;
+    Handle<UIButton> btn_Consumables;
+    Handle<TextLabel> txtConsumablesCount;
 
     // Once for each showing, when play has passed the connectivity check.
     Event<> OnClickStart;
@@ -37,6 +41,8 @@ private:
     void OnEnable() override;
 
     void ShowLayout(bool meta);
+    void ShowBoosters();
+    void ShowBoosterCount();
     void Play();
 
     bool hasClickedStart = false;

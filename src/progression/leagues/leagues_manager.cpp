@@ -4,6 +4,8 @@
 #include "kit/save/save_manager.h"
 #include "kit/util/useful_extensions.h"
 #include "services/publisher/publisher.h"
+#include "progression/shop/packs/league_offers.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -107,4 +109,15 @@ void LeaguesManager::InitLeaguesConfig() {
     _customWinStreakForAllLeagues = Remote().customWinStreakForAllLeagues;
     _trophyLimitEnabled = Remote().trophyLimitEnabled;
     _activateEntryCost = Remote().hasEntryFee;
+}
+
+void LeaguesManager::RefreshLeagueOffer() {
+    LeagueShopOffers = Scenes::FindAll<ShowOnNewLeague>();
+    for (const auto& offer : LeagueShopOffers) offer->RefreshVisibility();
+}
+
+const PurchaseConfig* LeaguesManager::GetAvailableLeagueOffer() {
+    if (LeagueShopOffers.empty() || std::ranges::any_of(LeagueShopOffers, std::logical_not())) RefreshLeagueOffer();
+    const auto found = std::ranges::find_if(LeagueShopOffers, &ShowOnNewLeague::CanBeShown);
+    return found == LeagueShopOffers.end() ? nullptr : &(*found)->purchaseElement->Config();
 }

@@ -9,6 +9,9 @@
 #include "progression/leagues/difficulty_settings.h"
 #include "progression/leagues/league_progress.h"
 
+class PurchaseConfig;
+class ShowOnNewLeague;
+
 struct LeaguesValues {
     std::vector<std::shared_ptr<const DifficultySettings>> difficulties;  // By league.
 };
@@ -58,12 +61,18 @@ public:
     // Unlocks the next league, if there is one. The profile is not saved.
     void CompleteCurrentLeague();
 
+    // Finds the shop's league packs, shown or not, and has each work out whether it is on sale.
+    void RefreshLeagueOffer();
+    // Null when none was on sale at its last refresh.
+    const PurchaseConfig* GetAvailableLeagueOffer();
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override { UpdateCurrentLeague(); }
     void InitLeaguesConfig();
     bool IsLastLeague(int league) const { return league + 1 >= std::ssize(_allLeagues); }
 
+    std::vector<Handle<ShowOnNewLeague>> LeagueShopOffers;
     bool _activateEntryCost = true;
     std::optional<LeagueProgress> _currentLeagueProgress;
     int _configIndex = 0;

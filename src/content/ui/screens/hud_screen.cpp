@@ -5,6 +5,8 @@
 #include "engine/ui/rehearsal.h"
 #include "match/hud/gesture_hint.h"
 #include "match/hud/screen_hud.h"
+#include "content/ui/shop/shop_content.h"
+#include "progression/consumables/views/panel_consumable.h"
 
 using namespace Widgets;
 
@@ -153,6 +155,9 @@ void AddHudScreen(const UiLayers& ui) {
                          .Hidden();
     AddHints(hud, body);
     AddMatchPoint(hud, body);
+    const Widget boosters = BoosterPanel(body).At(Anchor::kBottomLeft, {Metrics::kMargin, 220.0f});
+    hud.panelConsumable = boosters;
+    hud.btnConsumable = boosters;
     AddTransition(hud, root);
 
     // Never shown: rehearsing it readies the glyphs of the scores, countdowns and calls to come.

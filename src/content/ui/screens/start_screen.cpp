@@ -1,6 +1,7 @@
 #include "content/ui/screens/menu_screens.h"
 #include "content/ui/widgets/profile.h"
 #include "menus/start/screen_start.h"
+#include "content/ui/shop/shop_content.h"
 
 namespace Widgets {
 namespace {
@@ -39,6 +40,11 @@ void AddStartScreen(const UiLayers& ui) {
     screen.crossPromotion = Box(left, "CrossPromotion").Size(170.0f).Add<services::CrossPromotionSquare>();
     screen.btn_Tuto_Meta = IconButton(left, "btn_Tuto_Meta", "icons/whistle");
     screen.btn_Tuto_Control = IconButton(left, "btn_Tuto_Control", "icons/whistle");
+    const Widget boosters = BoosterButton(left, "btn_Consumables");
+    screen.consumablesGroup = boosters;
+    screen.btn_Consumables = boosters;
+    screen.txtConsumablesCount = boosters;
+    screen.packBillboards = PackBillboards(body).At(Anchor::kTopRight, {0.0f, -420.0f}).Hidden();
     screen.btn_shop =
         Button(body, "btn_shop", "shop", Palette::kPlain, "icons/tab_store").At(Anchor::kBottom, {0.0f, 30.0f});
 

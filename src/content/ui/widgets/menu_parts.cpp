@@ -2,15 +2,29 @@
 
 #include "content/ui/widgets.h"
 #include "menus/tabs/top_panel.h"
+#include "progression/shop/views/currency_counter.h"
 
 namespace Widgets {
+namespace {
+
+// What is bought flies to its icon.
+template <class Currency>
+Widget Balance(Widget bar, std::string name, std::string_view icon) {
+    const Widget balance = Counter(bar, std::move(name), icon).Flex();
+    auto& counter = balance.Add<Currency>();
+    counter.RegisterAnim = true;
+    counter.AnimDestination = balance.Part("Icon");
+    return balance;
+}
+
+}  // namespace
 
 Widget TopBar(Widget body) {
     const Widget bar = Box(body, "TopPanel").AlongTop(kTopBarHeight).AsRow(18.0f).Pad({24.0f, 0.0f, 24.0f, 8.0f});
     auto& panel = bar.Add<TopPanel>();
     panel.txtPlayerTrophies = Counter(bar, "txtPlayerTrophies", Icons::kTrophies).Flex();
-    panel.txtPlayerMoney = Counter(bar, "txtPlayerMoney", Icons::kGold).Flex();
-    panel.txtPlayerGems = Counter(bar, "txtPlayerGems", Icons::kGems).Flex();
+    panel.txtPlayerMoney = Balance<MoneyCounter>(bar, "txtPlayerMoney", Icons::kGold);
+    panel.txtPlayerGems = Balance<GemCounter>(bar, "txtPlayerGems", Icons::kGems);
     SettingsGear(bar);
     return bar;
 }

@@ -26,6 +26,7 @@ void Screen_Leagues::CheckUnlock() {
     inputBlocker->SetActive(true);
     After(Seconds(kUnlockSeconds), [this] { inputBlocker->SetActive(false); });
     leaguePanels[LastReachedPanel()]->UnlockAnimation();
+    LeaguesManager::Instance()->RefreshLeagueOffer();
 }
 
 void Screen_Leagues::PlaySelectedSound() { SoundManager::Instance()->PlayOnce("Select"); }
