@@ -124,7 +124,7 @@ private:
     }
 
     const DeckCardGenericConfig* Card(const DataNode& node) const {
-        return ReadReference(node, catalogue_.deck->AllConfigs, &ItemConfig::ID, "card");
+        return ReadReference(node, catalogue_.deck->_configs, &ItemConfig::ID, "card").get();
     }
 
     Catalogue& catalogue_;
