@@ -23,7 +23,7 @@ TEST_F(AppTest, TheWalletStopsAtItsLimitsAndAnnouncesWhatWasAskedFor) {
     app.RemoveGolds(50);
     app.AddGems(0);
     EXPECT_EQ(Profile().currentGolds, 0);
-    EXPECT_THAT(heard, testing::ElementsAre("gold 50", "money"));
+    EXPECT_THAT(heard, testing::ElementsAre("money", "gold 50", "money")) << "the first is the purchase manager's";
 
     for (int i = 0; i < 2; ++i) {
         app.AddGolds(INT_MAX);

@@ -17,7 +17,8 @@ protected:
         Quit();
         settings.engine.dataDirectory = "";
         playtest::StartAtLeague(Game(), league);
-        Play(profile + "\nuntil Screen_Start");
+        Play(profile);
+        ReachStartScreen();
         Play(fmt::format("tap {}\nuntil Screen_Leagues",
                          App::Instance()->MetaEnabled ? "btn_Start" : "btn_StartControl"));
     }

@@ -43,6 +43,12 @@ protected:
     // One of the lists of `state`: "popups", "buttons", "texts" or "text_faults".
     Names Listed(std::string_view list) { return State()[list].As<Names>(); }
 
+    // In leagues 2 to 5 the starter pack greets the player there.
+    void ReachStartScreen() {
+        Play("until Screen_Start");
+        if (Listed("popups") == Names{"PopupShop"}) Play("wait 0.5\ntap PopupShop/closeButton\nwait 0.5");
+    }
+
     void Configure(const std::string& remoteConfig) {
         settings.remoteConfig = engine::DataNode::Parse(remoteConfig, "config");
     }
