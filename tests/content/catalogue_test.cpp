@@ -37,6 +37,8 @@ TEST_F(CatalogueTest, AFaultNamesItsFileAndField) {
         {"chests.json", R"("ID": "mediumbag")", R"("ID": "midbag")", "sets[0]._configs"},
         {"difficulties.json", R"("oobChance": )", R"("oobChance": 5, "x": )", "difficulties[0].oobChance"},
         {"leagues.json", R"("palm")", R"("plam")", "configs[0].difficulties[1]"},
+        {"offers.json", R"("ID": "gems_2")", R"("ID": "gems_1")", "gems[1].ID"},
+        {"offers.json", R"("Chest": "bigbag")", R"("Chest": "sack")", "chests[1].Chest"},
     };
     for (const Typo& typo : typos) {
         EXPECT_THAT([&] { ReadWith(typo); },

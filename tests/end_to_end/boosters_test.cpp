@@ -1,0 +1,48 @@
+#include "match/court/court_side.h"
+#include "match/input/character_input.h"
+#include "match/player/volley_character.h"
+#include "match/referee/game_manager.h"
+#include "match/stamina/stamina.h"
+#include "support/shop_test.h"
+
+namespace {
+
+using BoostersTest = ShopTest;
+
+TEST_F(BoostersTest, TheFirstAreAGiftThatEndsTheirTutorialAndTheNextCostGems) {
+    StartAtLeague(6);
+    Play("profile consumablesTutorialDone false\nprofile currentGems 10\ntap btn_Consumables\nuntil PopupConsumables");
+    Play("tap tutoBottomContainer/btnPurchase\nwait 0.6");
+    EXPECT_TRUE(Profile().consumablesTutorialDone);
+    Play("tap PopupConsumables/boosters_1/btnPurchase\nuntil PopupConfirmation\ntap _btnConfirm\nwait 0.5");
+    EXPECT_EQ(Profile().currentGems, 0);
+    EXPECT_THAT(Listed("texts"), testing::IsSupersetOf({"Total: 4", "4"}));
+}
+
+TEST_F(BoostersTest, OneRefillsBothPlayersAndThePanelLeavesWithTheLast) {
+    StartAtLeague(6);
+    Play("profile staminaConsumableCount 2\nmatch start\nuntil btnConsumable");
+    CourtSide& side = GameManager::Instance()->BottomSide();
+    std::vector<Handle<Stamina>> gauges;
+    for (const auto& player : side.Players()) {
+        gauges.push_back(player->Self().GetInChildren<Stamina>());
+        while (gauges.back()->Current() > 0.0f) player->OnDig.Raise();
+    }
+    int shots = 0;
+    Tracked listener;
+    side.Self().GetInChildren<CharacterInput>()->OnInput.Subscribe(&listener, [&] { ++shots; });
+
+    Play("tap btnConsumable\nwait 0.7");
+    for (const auto& gauge : gauges) EXPECT_FLOAT_EQ(gauge->Current(), 20.0f);
+    EXPECT_EQ(shots, 0);
+    EXPECT_NE(ErrorOf("tap btnConsumable"), "") << "cooling down";
+
+    ASSERT_TRUE(Game().RunUntil([this] { return ErrorOf("tap btnConsumable").empty(); }, 30.0));
+    EXPECT_EQ(Profile().staminaConsumableCount, 0);
+    Play("wait 2.5");
+    EXPECT_TRUE(IsOffered("panelConsumable"));
+    Play("wait 4");
+    EXPECT_FALSE(IsOffered("panelConsumable"));
+}
+
+}  // namespace
