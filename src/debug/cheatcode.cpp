@@ -8,6 +8,7 @@
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
+#include "menus/tutorial/ui_tutorial_manager.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/deck/deck_manager.h"
 #include "progression/leagues/leagues_manager.h"
@@ -57,6 +58,10 @@ void Cheatcode::ResetConsumabeTutorial() {
     SaveManager::currentSave->consumablesTutorialDone = false;
     SaveManager::currentSave->staminaConsumableCount = 0;
     SaveManager::SaveGame();
+}
+
+void Cheatcode::StartConsumableTutorial() {
+    if (const auto guide = UITutorialManager::Instance()) guide->StartConsumablesTutorial();
 }
 
 void Cheatcode::SimulateVictory() {

@@ -31,6 +31,7 @@ public:
     void AddTrophies(int count);
     void ResetConsumabeTutorial();
 
+    void StartConsumableTutorial();
     void EnableTimeScale() { Time::SetScale(1.0f); }
 
     // The rewards of a win in the highest league, with half its gold.

@@ -35,6 +35,7 @@ public:
         screen.BeginSection("Other");
         screen.AddButton("Normal time scale", IfPresent(&Cheatcode::EnableTimeScale));
         screen.AddButton("Reset the booster tutorial", IfPresent(&Cheatcode::ResetConsumabeTutorial));
+        screen.AddButton("Start the booster tutorial", IfPresent(&Cheatcode::StartConsumableTutorial));
         screen.AddToggle("Debug lines", DebugLines::Shown(), DebugLines::SetShown);
         screen.EndSection();
     }
