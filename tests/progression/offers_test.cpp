@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/config/remote_config_loader.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/localization.h"
 #include "progression/chests/chest_events.h"
@@ -9,6 +10,7 @@
 #include "progression/shop/shop_events.h"
 #include "progression/shop/stored_date.h"
 #include "progression/shop/talvex_iap_manager.h"
+#include "progression/shop/views/fake_day_timer.h"
 #include "progression/shop/wallet_offers.h"
 #include "support/analytics_log.h"
 #include "support/progression_test.h"
@@ -33,6 +35,27 @@ TEST_F(OffersTest, TheOldPriceUndoesTheDiscount) {
         gems.PercentOff = pack.PercentOff = expected.percentOff;
         EXPECT_EQ(gems.GetOldPrice(), expected.gems);
         EXPECT_EQ(pack.GetOldPrice(), expected.store);
+    }
+}
+
+TEST_F(OffersTest, TheRemoteIndexChoosesAmongAnOffersSetsOrElseTheFirst) {
+    const OfferSets sets{std::make_shared<PurchaseConfig>(), std::make_shared<PurchaseConfig>()};
+    for (const auto& [index, expected] : {std::pair{1, 1}, {5, 0}, {-1, 0}}) {
+        RemoteConfigLoader::EconomyConfig->GlobalConfigurationIndex = index;
+        EXPECT_EQ(&LiveOffer(sets), sets[expected].get()) << index;
+    }
+}
+
+TEST_F(OffersTest, TheDayTimerCountsDownToMidnightUtc) {
+    Object& object = Object::Create("Timer");
+    const auto& label = object.Add<TextLabel>();
+    object.Add<FakeDayTimer>();
+    const Moment midnight = std::chrono::sys_days(2030y / 1 / 2);
+    for (const auto& [now, text] :
+         {std::pair{midnight, "00:00:00"}, {midnight - 1s, "00:00:01"}, {midnight + 1h, "23:00:00"}}) {
+        WallClock::SetSource([now = now] { return now; });
+        RunFrames();
+        EXPECT_EQ(label.Text(), text);
     }
 }
 

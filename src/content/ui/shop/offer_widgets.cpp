@@ -34,14 +34,18 @@ Widget Sticker(Widget parent, std::string name) { return Tag(parent, std::move(n
 
 Widget StruckOut(Widget parent, std::string name, const TextStyle& style) {
     const Widget price = Label(parent, std::move(name), {}, style);
-    Box(price, "Stroke").Look(Looks::Flat(Palette::kDanger, 4.0f)).Span({0.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, -4.0f, -10.0f, -4.0f}).Turn(8.0f);
+    Box(price, "Stroke")
+        .Look(Looks::Flat(Palette::kDanger, 4.0f))
+        .Span({0.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, -4.0f, -10.0f, -4.0f})
+        .Turn(8.0f);
     return price;
 }
 
 // Gems are spent only after a question, and a player who is short is led to more.
 PurchaseElement& SellFromTile(Widget tile, const OfferSets& offer) {
     PurchaseElement& element = Sell(tile, tile, offer, {0.0f, kTileButtonHeight});
-    Widget(element.btnPurchase->Self()).AlongBottom(kTileButtonHeight, {kTileInset, kTileInset + 10.0f, kTileInset, 0.0f});
+    Widget(element.btnPurchase->Self())
+        .AlongBottom(kTileButtonHeight, {kTileInset, kTileInset + 10.0f, kTileInset, 0.0f});
     element.BackToShopWhenNotEnough = dynamic_cast<const PricedPurchaseConfig*>(&element.Config());
     element.displayPopupConfirmation = dynamic_cast<const GemPurchaseConfig*>(&element.Config());
     return element;
@@ -51,16 +55,36 @@ Widget Line(Widget tile, std::string name, const TextStyle& style, float fromTop
     return Label(tile, std::move(name), {}, style).AlongTop(style.format.size * 1.3f, {18.0f, 0.0f, 18.0f, fromTop});
 }
 
-Widget Stamp(Widget tile, std::string name, std::string_view icon, const Words& words) {
+// A tile has two lines of text, which say what matters most about its kind of offer.
+void CaptionTile(PurchaseElement& element, Widget headline, Widget detail) {
+    const PurchaseConfig& offer = element.Config();
+    if (offer.Chest) {
+        element.ChestName = headline;
+        element.ChestContent = detail;
+        return;
+    }
+    if (offer.StaminaConsumableAmount > 0) {
+        element.txtStaminaConsumableAmount = headline;
+    } else {
+        element.GemsCount = element.CoinsCount = headline;
+    }
+    const bool hasBonus = offer.FreeGemsAmount > 0 || offer.FreeMoneyAmount > 0;
+    (hasBonus ? element.AmountDetails : element.Title) = detail;
+}
+
+Widget Stamp(Widget tile, std::string name, const Words& words) {
     const Widget stamp = Layer(tile, std::move(name)).Hidden();
-    Icon(stamp, icon, 120.0f).At(Anchor::kCenter, {0.0f, 70.0f});
     Paragraph(stamp, "Text", words, Styles::kSmall).AlongBottom(kTileButtonHeight, {20.0f, 30.0f, 20.0f, 0.0f});
     return stamp;
 }
 
-Widget Prize(Widget row, std::string name, Color color) { return Card(row, std::move(name), color).Size(kPrizeSize.x, kPrizeSize.y); }
+Widget Prize(Widget row, std::string name, Color color) {
+    return Card(row, std::move(name), color).Size(kPrizeSize.x, kPrizeSize.y);
+}
 
-Widget PrizePicture(Widget prize, std::string_view sprite) { return Picture(prize, "Picture", sprite).Size(220.0f).At(Anchor::kTop, {0.0f, -8.0f}); }
+Widget PrizePicture(Widget prize, std::string_view sprite) {
+    return Picture(prize, "Picture", sprite).Size(220.0f).At(Anchor::kTop, {0.0f, -8.0f});
+}
 
 Widget PrizeCaption(Widget prize, std::string name) {
     return Label(prize, std::move(name)).AlongBottom(60.0f, {18.0f, 24.0f, 18.0f, 0.0f});
@@ -83,7 +107,8 @@ void AddLootPrize(PurchaseElement& element, Widget prizes) {
 PurchaseElement& Sell(Widget owner, Widget parent, const OfferSets& offer, Vec2 buttonSize) {
     auto& element = owner.Add<PurchaseElement>();
     element.allConfigs = offer;
-    const Widget button = BlankButton(parent, "btnPurchase", ButtonColor(element.Config())).Size(buttonSize.x, buttonSize.y);
+    const Widget button =
+        BlankButton(parent, "btnPurchase", ButtonColor(element.Config())).Size(buttonSize.x, buttonSize.y);
     button.AsRow(8.0f).Pad({20.0f, Metrics::kButtonLip, 20.0f, 0.0f});
     element.btnPurchase = button;
     element.CurrencyIcon = Picture(button, "CurrencyIcon").Size(buttonSize.y * 0.52f);
@@ -97,17 +122,12 @@ Widget OfferTile(Widget parent, const OfferSets& offer, Color color) {
     const Widget tile = Card(parent, live.ID, color);
     const Widget picture = Picture(tile, "Picture").Fill({30.0f, 180.0f, 30.0f, 84.0f});
     const Widget headline = Line(tile, "Headline", Styles::kHeading.Sized(live.Chest ? 46.0f : 58.0f), 18.0f);
-    const Widget detail = Label(tile, "Detail", {}, Styles::kSmall.Sized(32.0f)).AlongBottom(44.0f, {18.0f, 150.0f, 18.0f, 0.0f});
+    const Widget detail =
+        Label(tile, "Detail", {}, Styles::kSmall.Sized(32.0f)).AlongBottom(44.0f, {18.0f, 150.0f, 18.0f, 0.0f});
 
     PurchaseElement& element = SellFromTile(tile, offer);
     element.Icon = {picture};
-    if (live.Chest) {
-        element.ChestName = headline;
-        element.ChestContent = detail;
-    } else {
-        (live.StaminaConsumableAmount > 0 ? element.txtStaminaConsumableAmount : live.GemsCount > 0 ? element.GemsCount : element.CoinsCount) = headline;
-        (live.FreeGemsAmount > 0 || live.FreeMoneyAmount > 0 ? element.AmountDetails : element.Title) = detail;
-    }
+    CaptionTile(element, headline, detail);
     if (live.PercentOff > 0) element.PercentOff = Sticker(tile, "PercentOff").At(Anchor::kTopRight, {14.0f, -84.0f});
     return tile;
 }
@@ -123,8 +143,13 @@ Widget DealTile(Widget parent, const OfferSets& offer, Color color) {
     element.CardItemView = card;
     element.CardAmount = amount;
     element.NonPurchasedParent = {card, amount, element.btnPurchase->Self()};
-    element.PurchasedParent = {card, Stamp(tile, "Purchased", "icons/check", "Shop/collected")};
-    element.NoOfferParent = {Stamp(tile, "NoOffer", "icons/lock", "Shop/nodeal")};
+    const Widget purchased = Stamp(tile, "Purchased", "Shop/collected");
+    const Widget tick = Box(purchased, "Tick").Look(Looks::Plate(Palette::kConfirm, Shape::kRound)).Size(96.0f);
+    Icon(tick.At(Anchor::kTopRight, {6.0f, 14.0f}), "icons/check", 64.0f);
+    const Widget noOffer = Stamp(tile, "NoOffer", "Shop/nodeal");
+    Icon(noOffer, "icons/lock", 120.0f).At(Anchor::kCenter, {0.0f, 70.0f});
+    element.PurchasedParent = {card, purchased};
+    element.NoOfferParent = {noOffer};
     return tile;
 }
 
@@ -153,7 +178,8 @@ Sprite PackPrize(const PurchaseConfig& pack) {
 }
 
 Widget TimeLeft(Widget parent, std::string name) {
-    const Widget pill = Row(parent, std::move(name), 12.0f).Look(Looks::Pill()).Size(560.0f, 72.0f).Pad({24.0f, 0.0f, 30.0f, 0.0f});
+    const Widget pill =
+        Row(parent, std::move(name), 12.0f).Look(Looks::Pill()).Size(560.0f, 72.0f).Pad({24.0f, 0.0f, 30.0f, 0.0f});
     Icon(pill, "icons/clock", 56.0f);
     Label(pill, "Text", {}, Styles::kSmall.Sized(38.0f));
     return pill;

@@ -46,7 +46,8 @@ void AddBoosterPopup(const UiLayers& ui, const Catalogue::Shop& shop) {
     ui.gamePopups.popupConsumables = popup;
     const Widget stage = Showcase(body, 320.0f, Palette::kSky);
     Picture(stage, "Picture", "shop/boosters").Size(280.0f).Enters(Entrance::Pop, 0.12f);
-    popup._txtTotalCount = Tag(stage, "_txtTotalCount", {}, Palette::kHeader).Scale(1.25f).At(Anchor::kBottomRight, {-50.0f, 28.0f});
+    popup._txtTotalCount =
+        Tag(stage, "_txtTotalCount", {}, Palette::kHeader).Scale(1.25f).At(Anchor::kBottomRight, {-50.0f, 28.0f});
     Paragraph(body, "Help", "Shop/boostershelp", Styles::kBody.Sized(44.0f));
 
     const Widget gift = Column(body, "tutoBottomContainer");
@@ -65,8 +66,10 @@ void AddConfirmation(const UiLayers& ui) {
     ui.gamePopups.popupConfirmation = popup;
     popup._txtTitle = root.Part("Title");
     const Widget stage = Showcase(body, 480.0f, Palette::kSky);
-    popup._imgIcon = Picture(stage, "_imgIcon").Size(380.0f).At(Anchor::kCenter, {0.0f, 20.0f}).Enters(Entrance::Pop, 0.12f);
-    popup._txtAmount = Label(stage, "_txtAmount", {}, Styles::kTitle.Sized(84.0f)).AlongBottom(110.0f, {.bottom = 18.0f});
+    popup._imgIcon =
+        Picture(stage, "_imgIcon").Size(380.0f).At(Anchor::kCenter, {0.0f, 20.0f}).Enters(Entrance::Pop, 0.12f);
+    popup._txtAmount =
+        Label(stage, "_txtAmount", {}, Styles::kTitle.Sized(84.0f)).AlongBottom(110.0f, {.bottom = 18.0f});
     const Widget confirm = PriceButton(body, "_btnConfirm", {}, Icons::kGems).Size(460.0f, 156.0f);
     popup._btnConfirm = confirm;
     popup._txtPrice = confirm.Part("Price");
@@ -75,7 +78,7 @@ void AddConfirmation(const UiLayers& ui) {
 void AddWaitView(const UiLayers& ui) {
     const auto [popup, body, root] = Overlay<IAPWaitView>(ui.popups, "IAPWaitView");
     ui.gamePopups.PopupIAPWaitView = popup;
-    const Widget column = Column(body);
+    const Widget column = Column(body, "Window", 36.0f).Look(Looks::DarkPanel()).Width(780.0f).Pad(60.0f);
     Icon(column, "icons/ball", 180.0f).Idles(Idle::Spin);
     Label(column, "Text", "Shop/waiting", Styles::kHeading);
 }
