@@ -5,6 +5,7 @@
 #include "engine/core/data_node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_label.h"
+#include "engine/ui/rehearsal.h"
 #include "match/hud/gesture_hint.h"
 #include "menus/tutorial/coach_display.h"
 #include "menus/tutorial/popup_confirmation_tuto.h"
@@ -94,6 +95,7 @@ void AddTutorialHud(const UiLayers& ui) {
     const auto [screen, body, root] = FullScreen<Screen_HUDTutorial>(ui.screens, "Screen_HUDTutorial");
     ui.gameScreens.screenHUDTutorial = screen;
     screen.tutorialSettings = Lessons();
+    root.Add<Rehearsal>();
     AddProgress(screen, body);
     const Widget hints = Layer(body, "tutorial");
     screen.tutorial = hints;

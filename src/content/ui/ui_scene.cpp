@@ -2,16 +2,17 @@
 
 #include "app/app.h"
 #include "app/internet_checker.h"
+#include "content/tutorial/menu_guide.h"
+#include "content/tutorial/tutorial_content.h"
 #include "content/ui/popups/general_popups.h"
 #include "content/ui/popups/round_trip_popups.h"
 #include "content/ui/screens/hud_screen.h"
 #include "content/ui/screens/menu_screens.h"
+#include "content/ui/shop/shop_content.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
-#include "content/tutorial/tutorial_content.h"
-#include "content/ui/shop/shop_content.h"
 
 using namespace Widgets;
 
@@ -76,5 +77,6 @@ void BuildUiScene() {
     AddBars(ui);
     AddPopups(ui);
     AddNotices(ui);
+    AddMenuGuide(ui);
     ui.managers.Add<InternetChecker>();
 }

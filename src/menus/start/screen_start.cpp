@@ -2,13 +2,14 @@
 
 #include "app/app.h"
 #include "app/internet_checker.h"
+#include "engine/ui/ui_tween.h"
 #include "kit/save/save_manager.h"
 #include "kit/sound/sound_manager.h"
 #include "kit/ui/view_helpers.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
 #include "menus/tutorial/popup_confirmation_tuto.h"
-#include "engine/ui/ui_tween.h"
+#include "menus/tutorial/ui_tutorial_manager.h"
 #include "progression/consumables/views/popup_consumables.h"
 #include "progression/shop/views/screen_shop.h"
 
@@ -17,17 +18,24 @@ namespace VARNOKGameKit {
 void Screen_Start::OnCreate() {
     GameScreen::OnCreate();
     for (const auto& replay : {btn_Tuto_Meta, btn_Tuto_Control}) {
-        replay->OnClick.Subscribe(this, [] { PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupConfirmationTuto); });
+        replay->OnClick.Subscribe(this, [] {
+            PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupConfirmationTuto);
+        });
     }
-    for (const auto& start : {btn_Start, btn_StartControl, btn_Start_Tuto}) start->OnClick.Subscribe(this, &Screen_Start::Play);
+    for (const auto& start : {btn_Start, btn_StartControl, btn_Start_Tuto})
+        start->OnClick.Subscribe(this, &Screen_Start::Play);
     btn_shop->OnClick.Subscribe(this, [] { UIManager::Instance()->GameScreens().screenShop->Display(); });
-    btn_Consumables->OnClick.Subscribe(this, [] { PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupConsumables); });
+    btn_Consumables->OnClick.Subscribe(
+        this, [] { PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupConsumables); });
     App::Instance()->OnStaminaConsumableValueChanged.Subscribe(this, &Screen_Start::ShowBoosterCount);
 }
 
 void Screen_Start::OnEnable() {
     ShowLayout(App::Instance()->MetaEnabled);
     ShowBoosters();
+    const bool boostersAreNew =
+        App::Instance()->AreConsumablesEnabled() && !SaveManager::currentSave->consumablesTutorialDone;
+    if (App::Instance()->MetaEnabled && boostersAreNew) UITutorialManager::Instance()->StartConsumablesTutorial();
 }
 
 void Screen_Start::ShowBoosters() {
@@ -38,7 +46,9 @@ void Screen_Start::ShowBoosters() {
     ShowBoosterCount();
 }
 
-void Screen_Start::ShowBoosterCount() { SetText(txtConsumablesCount, SaveManager::currentSave->staminaConsumableCount); }
+void Screen_Start::ShowBoosterCount() {
+    SetText(txtConsumablesCount, SaveManager::currentSave->staminaConsumableCount);
+}
 
 void Screen_Start::ShowLayout(bool meta) {
     SetShown(btn_Start->Self().Parent(), meta);

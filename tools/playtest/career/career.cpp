@@ -2,6 +2,7 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_pointer.h"
 #include "kit/ui/game_screen.h"
 #include "kit/ui/popup.h"
 #include "match/referee/game_manager.h"
@@ -9,6 +10,7 @@
 #include "menus/navigation/ui_manager.h"
 #include "menus/tutorial/coach_display.h"
 #include "menus/tutorial/screen_hud_tutorial.h"
+#include "menus/tutorial/ui_tutorial_manager.h"
 #include "playtest/profile_access.h"
 #include "progression/leagues/leagues_manager.h"
 
@@ -62,7 +64,7 @@ void Career::CheckProgress() {
 }
 
 void Career::Choose() {
-    if (AnswerPopup()) return;
+    if (FollowGuide() || AnswerPopup()) return;
     const std::string screen = ScreenName();
     if (screen == "Screen_HUDTutorial") ++progress_;
     if (screen.ends_with("Tutorial")) return TapAnywhere();
@@ -71,9 +73,18 @@ void Career::Choose() {
     if (screen == "Screen_Start") Tap("btn_Start") || Tap("btn_StartControl");
 }
 
+// Between its steps the guide is waited for, unless a popup has come in its way.
+bool Career::FollowGuide() {
+    const UITutorialManager& guide = *UITutorialManager::Instance();
+    if (!guide.LiftedButton()) return !UiPointer::IsEnabled();
+    if (!buttons_.empty()) driver_.Tap(buttons_.front().point);
+    return true;
+}
+
 bool Career::AnswerPopup() {
     const auto popups = Scenes::FindAll<Popup>();
-    const auto shown = std::ranges::find_if(popups, [](const auto& popup) { return popup->IsDisplayed() && popup->IsLive(); });
+    const auto shown =
+        std::ranges::find_if(popups, [](const auto& popup) { return popup->IsDisplayed() && popup->IsLive(); });
     if (shown == popups.end()) return false;
     if ((*shown)->Self().name == "PopupChangePseudo") EnterName();
     if (!Tap("closeButton")) TapAnywhere();

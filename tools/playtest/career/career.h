@@ -25,6 +25,7 @@ public:
 private:
     void CheckProgress();
     void Choose();
+    bool FollowGuide();
     bool AnswerPopup();
     void EnterName();
     void EnterLeague();

@@ -1,0 +1,68 @@
+#include "engine/ui/ui_pointer.h"
+#include "kit/save/save_manager.h"
+#include "kit/ui/ui_button.h"
+#include "menus/popups/popup_manager.h"
+#include "menus/settings/popup_settings.h"
+#include "menus/tutorial/ui_tutorial_manager.h"
+#include "playtest/league_start.h"
+#include "support/play_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class MenuGuideTest : public PlayTest {
+protected:
+    static UITutorialManager& Guide() { return *UITutorialManager::Instance(); }
+    static GameSaveData& Profile() { return *SaveManager::currentSave; }
+
+    // The one button that can be pressed once the guide points at it.
+    std::string AwaitStep() {
+        Play("until MenuGuide\nwait 0.5");
+        EXPECT_THAT(Listed("text_faults"), testing::IsEmpty());
+        const Names buttons = Listed("buttons");
+        EXPECT_EQ(buttons.size(), 1u);
+        return buttons.at(0);
+    }
+
+    Names Follow(int steps) {
+        Names taken;
+        while (std::ssize(taken) < steps) {
+            taken.push_back(AwaitStep());
+            Play("tap " + taken.back() + "\nwait 0.1");
+        }
+        return taken;
+    }
+
+    void ReachBoosters() {
+        Configure(R"({"GameConfiguration": {"consumablesEnabled": true}})");
+        playtest::StartAtLeague(Game(), 2);
+        Profile().consumablesTutorialDone = false;
+    }
+};
+
+TEST_F(MenuGuideTest, TheBoostersSequenceWaitsOutEveryOtherPopup) {
+    ReachBoosters();
+    ReachStartScreen();
+    EXPECT_EQ(AwaitStep(), "btn_Consumables");
+    PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupSettings);
+    Play("wait 3\ntap PopupSettings/closeButton");
+
+    EXPECT_THAT(Follow(2), ElementsAre("btn_Consumables", "btnPurchase"));
+    EXPECT_TRUE(Profile().consumablesTutorialDone);
+    EXPECT_GT(Profile().staminaConsumableCount, 0);
+    EXPECT_FALSE(Guide().IsRunning());
+    EXPECT_TRUE(UiPointer::IsEnabled());
+}
+
+TEST_F(MenuGuideTest, AButtonThatGoesAwayEndsItsSequence) {
+    ReachBoosters();
+    ReachStartScreen();
+    AwaitStep();
+    Guide().LiftedButton()->Self().SetActive(false);
+    Play("wait 2");
+    EXPECT_FALSE(Guide().IsRunning());
+    EXPECT_THAT(Listed("buttons"), testing::Contains("btn_Start"));
+}
+
+}  // namespace
