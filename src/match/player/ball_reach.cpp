@@ -1,5 +1,7 @@
 #include "match/player/ball_reach.h"
 
+#include <utility>
+
 #include "engine/animation/limb_reach.h"
 #include "engine/core/data_node.h"
 #include "match/ball/ball.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr float kFullPullDistance = 0.85f;
 constexpr float kNoPullDistance = 1.5f;
 constexpr float kLongestStretch = 0.6f;
+constexpr float kOverheadHeight = 1.8f;
+constexpr float kOverheadDistance = 2.5f;
 constexpr float kStretchSeconds = 0.015f;
 constexpr float kRelaxSeconds = 0.12f;
 constexpr float kUnseenStretch = 0.002f;
@@ -34,6 +38,13 @@ BallReach::Touches BallReach::ReadTouches(const DataNode& data) {
 void BallReach::OnFrame() {
     if (!ball && Ball::Instance()) ball = Ball::Instance()->Self();
     lastFrameStretch = stretch;
+    animator->SetFloat("Poised", ball && BallIsStillComingDown() ? 1.0f : 0.0f);
+}
+
+bool BallReach::BallIsStillComingDown() {
+    const Vec3 place = Self().ToLocal(ball->Position());
+    const bool falling = place.y <= std::exchange(lastBallHeight, place.y);
+    return falling && place.y > kOverheadHeight && glm::length(Flat(place)) < kOverheadDistance;
 }
 
 const BallReach::Touch* BallReach::CurrentTouch() const {

@@ -9,7 +9,8 @@
 namespace Volley {
 
 // A hit zone is far larger than a pair of hands. This stretches the athlete's pose towards a ball that is
-// near, so that it is seen to leave the hands wherever in the zone it is met. It changes only the look.
+// near, so that it is seen to leave the hands wherever in the zone it is met. It also keeps an
+// early swing "Poised" until the ball has come. It changes only the look.
 class BallReach : public Component, public PoseAdjuster {
 public:
     // How an animator state goes for the ball.
@@ -35,10 +36,12 @@ protected:
 
 private:
     const Touch* CurrentTouch() const;
+    bool BallIsStillComingDown();
     Vec3 WayToBall(Vec3 hands) const;
     void MoveHips(const Skeleton& skeleton, Pose& pose) const;
 
     Touch touch;  // the latest, which the stretch relaxes from
+    float lastBallHeight = 0.0f;
     Vec3 stretch;
     Vec3 lastFrameStretch;
 };

@@ -199,6 +199,18 @@ TEST_F(AthleteRigTest, HandsStretchToABallOffTheMarkAndRelaxAfterIt) {
     }
 }
 
+TEST_F(AthleteRigTest, AnEarlyAttackKeepsItsHandUpUntilTheBallHasComeDown) {
+    Object& ball = Object::Create("Ball");
+    model->Self().Get<BallReach>()->ball = ball;
+    animator->SetTrigger("Attack");
+    for (float height = 4.5f; height > 2.0f; height -= 0.1f) {
+        ball.SetPosition({0.15f, height, 0.4f});
+        RunFrames();
+    }
+    EXPECT_THAT(Bone("HandR"), IsNear(ball.Position(), kTouchingDistance));
+    ExpectFreeAfter(0.2f, 1);
+}
+
 TEST_F(AthleteRigTest, AnAthleteOnShowCheersAnUpgradeAndGoesBackToStandingAtEase) {
     const Handle<Animator> shown = AddAthleteRig(*player, "Shown", AthleteRole::OnShow).Animator();
     shown->SetTrigger("Upgrade");
