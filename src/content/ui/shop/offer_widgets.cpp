@@ -11,10 +11,17 @@ constexpr float kTileButtonHeight = Metrics::kTouchTarget;
 constexpr float kTileInset = 16.0f;
 constexpr Vec2 kPrizeSize{264.0f, 300.0f};
 
-// Red must stand out on the buttons of prices that the player may not be able to pay.
+bool PaidFromWallet(const PurchaseConfig& offer) { return dynamic_cast<const PricedPurchaseConfig*>(&offer); }
+
 Color ButtonColor(const PurchaseConfig& offer) {
-    if (dynamic_cast<const PricedPurchaseConfig*>(&offer)) return Palette::kAction;
+    if (PaidFromWallet(offer)) return Palette::kAction;
     return offer.Currency == TransactionCurrency::rv ? Palette::kOffer : Palette::kConfirm;
+}
+
+// A price that the player cannot pay turns red, which is lost inside a dark outline.
+TextStyle PriceStyle(const PurchaseConfig& offer) {
+    if (!PaidFromWallet(offer)) return Styles::kButton;
+    return {Styles::kButton.format, {.outline = 0.1f, .outlineColor = kWhite}, Palette::kInk};
 }
 
 Handle<UiParticles> Sparkles(Widget parent) {
@@ -112,7 +119,7 @@ PurchaseElement& Sell(Widget owner, Widget parent, const OfferSets& offer, Vec2 
     button.AsRow(8.0f).Pad({20.0f, Metrics::kButtonLip, 20.0f, 0.0f});
     element.btnPurchase = button;
     element.CurrencyIcon = Picture(button, "CurrencyIcon").Size(buttonSize.y * 0.52f);
-    element.Price = Label(button, "Price", {}, Styles::kButton.Sized(buttonSize.y * 0.4f));
+    element.Price = Label(button, "Price", {}, PriceStyle(element.Config()).Sized(buttonSize.y * 0.4f));
     element.FX = Sparkles(parent);
     return element;
 }
