@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "progression/chests/chests_manager.h"
 #include "progression/deck/deck_manager.h"
 #include "progression/shop/views/daily_deals_view.h"
 #include "support/analytics_log.h"
@@ -250,6 +251,12 @@ TEST_F(PacksTest, TheStarterPackComesBackWithOneCountdownUntilItIsBought) {
     Play("profile finishEquipTutorialTimestamp 0\nuntil PopupShop");
     Play("skip 3\nwait 0.1");
     EXPECT_THAT(Listed("texts"), Contains(testing::StartsWith("20:59:")).Times(2)) << "the billboard's and the popup's";
+
+    Play("tap PopupShop/closeButton\nwait 0.5");
+    Profile().FreeChest = nullptr;
+    ChestsManager::Instance()->CreateFirstFreeChest();
+    Play("tap starter_pack/btnPack\nuntil PopupShop");
+    EXPECT_THAT(Listed("texts"), Contains(testing::StartsWith("23:59:")).Times(2)) << "a new free chest renews it";
 
     Play("tap PopupShop/btnPurchase\nwait 0.6\ntap btn_Confirm\nuntil PopupInfo");
     Quit();

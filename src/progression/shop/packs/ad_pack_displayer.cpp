@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "kit/save/save_manager.h"
 #include "kit/ui/view_helpers.h"
+#include "progression/chests/chest_events.h"
 #include "progression/leagues/leagues_manager.h"
 #include "progression/shop/shop_events.h"
 
@@ -16,6 +17,11 @@ constexpr std::chrono::minutes kNewLeagueSpell{10};
 bool PacksAreOffered() { return SaveManager::currentSave->lastLeagueNumber >= kFirstLeagueWithPacks; }
 
 }  // namespace
+
+// Each new free chest opens the starter pack's window afresh.
+void AdPackDisplayer::OnCreate() {
+    ChestEvents::OnFreeChestCreated.Subscribe(this, [this] { starterPackBillboard->RefreshVisibility(); });
+}
 
 void AdPackDisplayer::OnEnable() {
     ShopEvents::OnDealBought.Subscribe(this, &AdPackDisplayer::RefreshDisplay);
@@ -50,7 +56,8 @@ void AdPackDisplayer::RefreshDisplay() {
     const int index = GetLeagueToDisplayIndex();
     starterPackBillboard->RefreshVisibility();
     const bool starterWinsToss = CanDisplayStarterPack() && Random::Game().Chance(0.5f);
-    const bool leagueIsNew = WallClock::Now() - LeaguesManager::Instance()->GetLastLeagueUnlockTime() <= kNewLeagueSpell;
+    const bool leagueIsNew =
+        WallClock::Now() - LeaguesManager::Instance()->GetLastLeagueUnlockTime() <= kNewLeagueSpell;
     if (index < 0 || (starterWinsToss && !leagueIsNew)) return SetShown(starterPackBillboard, CanDisplayStarterPack());
     SetShown(leagueOffersBillboards[index], true);
 }

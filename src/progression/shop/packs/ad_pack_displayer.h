@@ -19,6 +19,7 @@ public:
     void ReEnableStarterPackIfNecessary();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnDisable() override;
