@@ -54,9 +54,7 @@ void TweenerBase::EndStep() {
 
 void TweenerBase::RunOut() {
     switch (loopType) {
-        case TweenLoopTypes::PingPong:
-            isPingPongingBack = !isPingPongingBack;
-            return Play({}, isPingPongingBack, loopType, kKeepDurations);
+        case TweenLoopTypes::PingPong: return Play({}, !reversed, loopType, kKeepDurations);
         case TweenLoopTypes::Looping: return ResetTween(true);
         case TweenLoopTypes::None: isPlaying = false;
     }

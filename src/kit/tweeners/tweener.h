@@ -52,7 +52,6 @@ private:
 
     float tweenTime = 0.0f;
     bool isPlaying = false;
-    bool isPingPongingBack = false;
     std::function<void()> onTweenEndAction;
 };
 

@@ -48,7 +48,9 @@ TEST_F(TweenerTest, PlaysItsStepsEitherWayAndLoops) {
     for (const Case& play : {Case{false, TweenLoopTypes::None, 0.25f, 20.0f, "01!"},
                              {true, TweenLoopTypes::None, 17.5f, 0.0f, "10!"},
                              {false, TweenLoopTypes::Looping, 0.25f, 0.25f, "01"},
-                             {false, TweenLoopTypes::PingPong, 0.25f, 17.5f, "01"}}) {
+                             {false, TweenLoopTypes::PingPong, 0.25f, 17.5f, "01"},
+                             {false, TweenLoopTypes::PingPong, 0.25f, 17.5f, "01"},  // Restarted on its way back.
+                             {true, TweenLoopTypes::PingPong, 17.5f, 0.25f, "10"}}) {
         mover.Play([this] { notes += '!'; }, play.reversed, play.loop, TweenerBase::kKeepDurations);
         EXPECT_FLOAT_EQ(XAfter(0.125f), play.early);
         EXPECT_FLOAT_EQ(XAfter(1.0f), play.afterTheEnd);
