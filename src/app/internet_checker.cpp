@@ -24,7 +24,17 @@ void InternetChecker::CheckInternet() {
     if (services::Network::IsReachable()) return;
     if (const auto notice = ShowNotice()) {
         notice->OnCheckConnection.Resubscribe(this, &InternetChecker::PopupNoInternet_OnCheckConnection);
+        StartRoutine(RecheckIfReplaced());
     }
+}
+
+// An offer that greets the player takes the notice's place before it has been seen.
+Routine InternetChecker::RecheckIfReplaced() {
+    const Handle<PopupManager> popups = PopupManager::Instance();
+    co_await Until([popups] { return !popups->Popups().popupNoInternet->IsDisplayed(); });
+    if (!popups->IsCurrentPopupDisplayed()) co_return;
+    co_await Until([popups] { return !popups->IsCurrentPopupDisplayed(); });
+    CheckInternet();
 }
 
 void InternetChecker::TryStartGame(const std::function<void()>& onOK) {

@@ -17,6 +17,7 @@ public:
 private:
     void OnFirstFrame() override { CheckInternet(); }
     void PopupNoInternet_OnCheckConnection();
+    Routine RecheckIfReplaced();
 };
 
 }  // namespace Volley

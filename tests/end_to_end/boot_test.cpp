@@ -6,6 +6,7 @@
 #include "app/loading/loader.h"
 #include "engine/core/assets.h"
 #include "engine/scene/scenes.h"
+#include "playtest/league_start.h"
 #include "playtest/screen_probe.h"
 #include "progression/leagues/leagues_manager.h"
 #include "support/analytics_log.h"
@@ -118,6 +119,14 @@ TEST_F(BootTest, TheNoConnectionNoticeComesBackUntilTheNetworkDoes) {
     }
     Play("set network on\ntap PopupNoInternet/closeButton\nwait 1");
     EXPECT_THAT(Listed("popups"), IsEmpty());
+}
+
+TEST_F(BootTest, TheNoConnectionNoticeWaitsForTheOfferThatGreetsThePlayer) {
+    playtest::StartAtLeague(Game(), 3);
+    Play("set network off\nuntil PopupShop\nwait 1");
+    EXPECT_THAT(Listed("popups"), ElementsAre("PopupShop"));
+    Play("tap PopupShop/closeButton\nwait 1");
+    EXPECT_THAT(Listed("popups"), ElementsAre("PopupNoInternet"));
 }
 
 TEST_F(BootTest, AMatchNeedsTheNetworkOnlyWhenRemoteConfigurationSaysSo) {

@@ -29,6 +29,10 @@ void PopupManager::HideCurrentPopup() {
     if (const auto popup = std::exchange(currentDisplayedPopup, nullptr)) popup->HidePopup();
 }
 
+bool PopupManager::IsCurrentPopupDisplayed() const {
+    return currentDisplayedPopup && currentDisplayedPopup->IsDisplayed();
+}
+
 void PopupManager::DisplayAdditionalPopup(Handle<Popup> popup) {
     popup->Self().SetSiblingIndex(std::numeric_limits<size_t>::max());
     popup->DisplayPopup();
@@ -44,7 +48,8 @@ void PopupManager::DisplayYesNo(const std::string& title, const std::string& mes
     gamePopups.popupYesNo->DisplayPopup();
 }
 
-void PopupManager::DisplayPopupConfirmation(const PurchaseConfig& config, int amount, int price, Callback confirmationCallback) {
+void PopupManager::DisplayPopupConfirmation(const PurchaseConfig& config, int amount, int price,
+                                            Callback confirmationCallback) {
     gamePopups.popupConfirmation->Init(config, amount, price, std::move(confirmationCallback));
     gamePopups.popupConfirmation->DisplayPopup();
 }

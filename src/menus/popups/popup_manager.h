@@ -26,6 +26,7 @@ public:
     // An ID with no popup shows nothing.
     void DisplayPackPopup(const std::string& configID, int availabilityDays);
     void HideCurrentPopup();
+    bool IsCurrentPopupDisplayed() const;
 
     // These leave the current popup as it is.
     void DisplayAdditionalPopup(Handle<Popup> popup);
