@@ -66,6 +66,20 @@ TEST_F(AppTest, QuittingBeforeTheProfileIsLoadedDoesNotBlankIt) {
     EXPECT_EQ(Profile().currentGolds, 900);
 }
 
+TEST_F(AppTest, TheStartTimeShortcutIsTakenOnTheStoredProfile) {
+    Profile().currentGems = 777;
+    Restart({.dataDirectory = folder.Path()});
+    {
+        const BuildScope wiring;
+        App& app = Spawn<App>();
+        app.unlockAllLeagues = true;
+        AddProgressionManagers(app);
+    }
+    RunFrames();
+    SaveManager::LoadGame();
+    EXPECT_EQ(std::pair(Profile().lastLeagueNumber, Profile().currentGems), std::pair(8, 777));
+}
+
 TEST_F(AppTest, RemoteValuesReachTheirReadersAndEndWithTheRun) {
     Boot(R"({"GameConfiguration": {"scoreToWin": 2, "consumablesEnabled": true, "fsBeforeEndScreen": false},
              "LeaguesConfiguration": {"hasEntryFee": false}})");
