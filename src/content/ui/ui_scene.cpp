@@ -52,9 +52,8 @@ void AddBars(const UiLayers& ui) {
 
 void AddPopups(const UiLayers& ui) {
     AddSettingsPopup(ui);
-    AddNoInternetPopup(ui);
-
     AddNamePopup(ui);
+    AddNoInternetPopup(ui);
     AddMoreCoinsPopup(ui);
     AddComparePopup(ui);
     AddShopPopups(ui);

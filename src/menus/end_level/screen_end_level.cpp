@@ -31,6 +31,18 @@ int LevelsInLeagues() {
     return SaveManager::currentSave->currentLevel - UIManager::Instance()->minLevelToUnlockLeagues;
 }
 
+// The first chest unlocks the line-up, so it is made up for when a replay of the guided match has taken its level.
+const ChestConfig* CollectChest() {
+    ChestsManager& chests = *ChestsManager::Instance();
+    const int levelWon = SaveManager::currentSave->currentLevel - 1;
+    const int firstChestLevel = chests.Config().FirstChestLevel();
+    if (levelWon < firstChestLevel || !chests.HasSpaceForAnotherChest()) return nullptr;
+    if (!SaveManager::currentSave->firstLootboxObtained) return &chests.CollectFirstChest();
+    if (levelWon == firstChestLevel || !chests.ChestAvailable()) return nullptr;
+    chests.UpdateChestSlots();
+    return &chests.CollectVictoryTimerChest();
+}
+
 }  // namespace
 
 void Screen_EndLevel::OnCreate() {
@@ -47,6 +59,7 @@ void Screen_EndLevel::OnCreate() {
 void Screen_EndLevel::Display(bool playerWon) {
     GameScreen::Display();
     didPlayerWon = chestIsDue = playerWon;
+    chestWon = nullptr;
     isLeaving = false;
     coinReward = Match().currentLeagueSelected->CoinReward();
     trophyReward = Match().currentLeagueSelected->TrophyReward();
@@ -112,7 +125,8 @@ void Screen_EndLevel::DisplayRecapScreen() {
 
     UIEndLevelRewardDisplay& winner = didPlayerWon ? *rewardDisplayPlayer : *rewardDisplayOpponent;
     (didPlayerWon ? rewardDisplayOpponent : rewardDisplayPlayer)->HideReward();
-    winner.DisplayReward(coinReward, GrantChest());
+    GrantChest();
+    winner.DisplayReward(coinReward, chestWon);
     StartRoutine(winner.AnimateCoins());
 }
 
@@ -123,16 +137,8 @@ void Screen_EndLevel::ShowPot() {
     SetShown(gameGoldRewardCanvasGroup, true);
 }
 
-const ChestConfig* Screen_EndLevel::GrantChest() {
-    ChestsManager& chests = *ChestsManager::Instance();
-    if (!std::exchange(chestIsDue, false) || !chests.HasSpaceForAnotherChest()) return nullptr;
-    const int levelWon = SaveManager::currentSave->currentLevel - 1;
-    const int firstChestLevel = chests.Config().FirstChestLevel();
-    if (levelWon == firstChestLevel && !SaveManager::currentSave->firstLootboxObtained)
-        return &chests.CollectFirstChest();
-    if (levelWon <= firstChestLevel || !chests.ChestAvailable()) return nullptr;
-    chests.UpdateChestSlots();
-    return &chests.CollectVictoryTimerChest();
+void Screen_EndLevel::GrantChest() {
+    if (std::exchange(chestIsDue, false)) chestWon = CollectChest();
 }
 
 void Screen_EndLevel::AnimateTrophies() {

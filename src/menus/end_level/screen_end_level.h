@@ -50,6 +50,9 @@ public:
 
 private:
     void OnCreate() override;
+    // The win is saved when the game is put away or closed, so its chest cannot wait for the recap.
+    void OnAppPause(bool /*paused*/) override { GrantChest(); }
+    void OnAppQuit() override { GrantChest(); }
 
     void ShowSides();
     bool DrawVideoOffer() const;
@@ -59,7 +62,7 @@ private:
     void ShowPot();
     void AnimateTrophies();
     // Gives the winner's chest at the first call after a win, and nothing at later ones.
-    const ChestConfig* GrantChest();
+    void GrantChest();
     void RV_OnCompleted(bool success);
     void Continue();
     void Compare();
@@ -70,6 +73,7 @@ private:
     int trophyReward = 0;
     std::string _rvName = "double_coins";
     bool chestIsDue = false;
+    const ChestConfig* chestWon = nullptr;
     bool isLeaving = false;
 };
 

@@ -13,11 +13,11 @@
 #include "menus/start/screen_end_tutorial.h"
 #include "menus/start/screen_start.h"
 #include "menus/tabs/ui_tabs_manager.h"
+#include "menus/tutorial/tutorial_manager.h"
 #include "progression/leagues/leagues_manager.h"
 #include "progression/leagues/views/screen_leagues.h"
 #include "progression/matchmaking/matchmaking_manager.h"
 #include "progression/matchmaking/views/screen_matchmaking.h"
-#include "menus/tutorial/tutorial_manager.h"
 #include "progression/shop/views/screen_shop.h"
 
 namespace VARNOKGameKit {
@@ -129,21 +129,26 @@ void UIManager::ScreenEndLevel_OnClickContinue() {
 void UIManager::ScreenLevelCompleted_OnClickContinue() {
     const bool leaguesOpen = SaveManager::currentSave->currentLevel == minLevelToUnlockLeagues + 1 &&
                              _gameInfos->currentLeagueSelected->SeasonNumber == 0;
-    if (!leaguesOpen || !TutorialManager::Instance()->PreLeagueBotsEnabled)
-        return ScreenEndLevel_OnClickContinue();
+    if (!leaguesOpen || !TutorialManager::Instance()->PreLeagueBotsEnabled) return ScreenEndLevel_OnClickContinue();
     ReturnToMainMenu();
     _gameScreens.screenEndTutorial->step = Screen_EndTutorial::kLeaguesStep;
     DisplayEndTutorial();
 }
 
+// The name entry is not made the current popup, so that a notice lies over it and does not take its place.
 void UIManager::ScreenEndTutorial_OnClickContinue() {
-    if (!SaveManager::currentSave->playerName.empty()) return SaveManager::currentSave->doneTutorial ? ScreenEndLevel_OnClickContinue() : LoadFirstRealMatch();
-    PopupManager::Instance()->DisplayPopup(PopupManager::Instance()->Popups().popupChangePseudo);
-    Popup::OnHide.Subscribe(this, &UIManager::LoadFirstRealMatch);
+    if (!SaveManager::currentSave->playerName.empty()) return ContinueOnceNamed();
+    PopupManager::Instance()->Popups().popupChangePseudo->DisplayPopup();
+    Popup::OnHide.Subscribe(this, &UIManager::ContinueOnceNamed);
+}
+
+void UIManager::ContinueOnceNamed() {
+    if (SaveManager::currentSave->playerName.empty()) return;
+    Popup::OnHide.Unsubscribe(this, &UIManager::ContinueOnceNamed);
+    SaveManager::currentSave->doneTutorial ? ScreenEndLevel_OnClickContinue() : LoadFirstRealMatch();
 }
 
 void UIManager::LoadFirstRealMatch() {
-    Popup::OnHide.Unsubscribe(this, &UIManager::LoadFirstRealMatch);
     ReturnToMainMenu();
     LeagueInfo& league = LeaguesManager::Instance()->AllLeagues().front();
     _gameInfos->currentLeagueSelected = league;
@@ -152,7 +157,7 @@ void UIManager::LoadFirstRealMatch() {
     GameSaveData& profile = *SaveManager::currentSave;
     profile.lastLeagueNumber = league.SeasonNumber;
     profile.lastLeagueUnlockTimestamp = WallClock::Now().time_since_epoch().count();
-    if (std::exchange(profile.doneTutorial, true)) return DisplayStartScreen(false);
+    profile.doneTutorial = true;
     After(Seconds(kSecondsBeforeFirstMatch), [] { MatchmakingManager::Instance()->StartTutorialMatchmaking(); });
 }
 

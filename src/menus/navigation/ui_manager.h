@@ -70,6 +70,7 @@ private:
     Screen_Matchmaking& DisplayMatchmaking();
     void ScreenLevelCompleted_OnClickContinue();
     void ScreenEndTutorial_OnClickContinue();
+    void ContinueOnceNamed();
     void LoadFirstRealMatch();
     static void ReturnToMainMenu();
 };

@@ -61,7 +61,7 @@ void Screen_Start::ShowLayout(bool meta) {
     SetShown(upgradePanelObject, !meta);
 }
 
-// It may be displayed again during its own outro, without being enabled again, so each visit begins here.
+// It may be displayed while it is already on, without being enabled again, so each visit begins here.
 void Screen_Start::Display(bool isTutorial) {
     GameScreen::Display();
     const GameSaveData& profile = *SaveManager::currentSave;

@@ -74,6 +74,14 @@ TEST_F(GuidedMatchTest, AGameClosedBeforeTheNameEntryGoesOnFromThere) {
     EXPECT_FALSE(GameManager::Instance()->TopSide().IsTutorial());
 }
 
+TEST_F(GuidedMatchTest, ANoticeDoesNotCostThePlayerTheNameEntry) {
+    Play("profile currentLevel 2\nset network off\nuntil PopupNoInternet\nset network on");
+    Play("tap PopupNoInternet/closeButton\nwait 3");
+    ASSERT_EQ(Listed("popups"), Names{"PopupChangePseudo"});
+    Play("tap closeButton\nuntil Screen_HUD");
+    EXPECT_FALSE(SaveManager::currentSave->playerName.empty());
+}
+
 TEST_F(GuidedMatchTest, AReplayCanBeLeftWhileTimeStandsStill) {
     playtest::StartAtLeague(Game(), 1);
     Play("until btn_Tuto_Meta\ntap btn_Tuto_Meta\nuntil btn_yes\ntap btn_yes\nwait 1");

@@ -4,6 +4,7 @@
 #include "content/ui/widgets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/snap_scroll_view.h"
+#include "kit/ui/simple_scroll_scale.h"
 #include "progression/leagues/views/screen_leagues.h"
 
 namespace Widgets {
@@ -18,6 +19,7 @@ void AddLadder(Screen_Leagues& screen, Widget body) {
     auto& scroller = window.Enters(Entrance::FromBottom).Add<SnapScrollView>();
     const Widget ladder = Row(window, "leagueContainer", kCardGap);
     scroller.content = ladder;
+    window.Add<SimpleScrollScale>().snapList = scroller;
     screen.scroller = scroller;
     screen.leagueContainer = ladder;
     // The training league has no panel.
