@@ -1,8 +1,8 @@
 #include "match/input/player_input.h"
 
-#include "engine/ui/ui_pointer.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_pointer.h"
 #include "kit/camera/camera_manager.h"
 #include "match/trails/straight_swipe_trail.h"
 
@@ -20,7 +20,9 @@ void PlayerInput::OnDisable() {
 
 // A press on a button, such as the booster's, is no shot.
 void PlayerInput::OnFrame() {
-    if (_swiping) {
+    if (Input::PointerCancelled()) {
+        _swiping = false;
+    } else if (_swiping) {
         _duration += Time::Delta();
         if (_duration <= maxSwipeDuration && Input::PointerHeld()) return;
         EndSwipe((Input::PointerPosition() - _startPosition) / static_cast<float>(Screen::Width()));

@@ -82,6 +82,7 @@ void VolleyCharacter::Idle() {
     _autoMovement->OnNearDestination.Clear();
     Model().OnAnimationEvent.Clear();
     _block->EndBlockOpportunity();
+    CloseZones();
     Animator& animator = GetAnimator();
     for (const char* trigger : kTriggers) animator.ResetTrigger(trigger);
     animator.SetBool("Locked", false);

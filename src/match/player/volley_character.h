@@ -175,6 +175,7 @@ private:
     bool BeginDig();
     void OpenAtContactFrame(BallHitDetection& zone);
     void OpenZone();
+    void CloseZones();
     void HitBall();
 
     void TossForSwipeServe();

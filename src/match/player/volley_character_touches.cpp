@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "kit/character/character_model.h"
 #include "match/ball/ball.h"
+#include "match/block/block.h"
 #include "match/player/auto_movement.h"
 #include "match/player/ball_hit_detection.h"
 #include "match/player/volley_character.h"
@@ -88,7 +89,17 @@ void VolleyCharacter::OpenZone() {
     _currentHitDetection->OnHit.Resubscribe(this, &VolleyCharacter::HitBall);
 }
 
+void VolleyCharacter::CloseZones() {
+    StopAwaiting(&VolleyCharacter::OpenZone);
+    for (const auto& zone : {_receiveHitDetection, _passHitDetection, _attackHitDetection, _smashHitDetection,
+                             _lowDigHitDetection, _block->blockDetection}) {
+        if (zone->Enabled()) zone->StopHit();
+    }
+}
+
+// Whatever a second press has begun ends here, or the player would catch its own shot.
 void VolleyCharacter::HitBall() {
+    CloseZones();
     const Ball& ball = *Ball::Instance();
     OnCatch.Raise(ball.LaunchData(), glm::length(ball.Velocity()), TimingFeedbackManager::Timing());
     OnBallHit.Raise(*this);

@@ -5,13 +5,13 @@
 #include "match/ball/ball.h"
 #include "match/court/court.h"
 #include "match/court/court_side.h"
+#include "match/hud/reconnect_screen.h"
 #include "match/hud/screen_hud.h"
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
-#include "menus/navigation/ui_manager.h"
-#include "match/hud/reconnect_screen.h"
 #include "match/trails/ui_fx_manager.h"
+#include "menus/navigation/ui_manager.h"
 #include "menus/tutorial/tutorial_manager.h"
 
 // A rally as the referee sees it, from the serve to the point.
@@ -63,6 +63,7 @@ void GameManager::StopJudging() {
 }
 
 void GameManager::Ball_OnLaunched(LaunchPtr launch) {
+    if (!judging_) return;  // a hit stop can let go of the ball after the point
     CameraManager::Instance()->DisableServiceCamera();
     _lastLaunch = launch;
     Court::Instance()->EnableNet(true);

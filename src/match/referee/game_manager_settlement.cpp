@@ -59,6 +59,8 @@ void GameManager::LeaveTheCourt() {
     for (const auto& side : {topSide, bottomSide}) {
         side->OnReceive.UnsubscribeAll(this);
         side->OnPreparingToSmash.UnsubscribeAll(this);
+        side->Service().ForceDisableService();
+        side->Idle();
     }
 }
 

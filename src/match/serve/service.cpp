@@ -42,7 +42,7 @@ void Service::Init(VolleyCharacter& servingPlayer, CourtSide& courtSide, bool is
     _input->InitService(servingPlayer, _serviceSettings.servicePerfectWindow + _serviceSettings.servicePerfectTime,
                         isFirstService);
     if (shouldHaveDelay) {
-        StartRoutine(WaitForConnection());
+        _connectionWait = StartRoutine(WaitForConnection());
     } else {
         AwaitServe();
     }
@@ -54,6 +54,10 @@ void Service::SetTutorialMode(bool value) {
 }
 
 void Service::ForceDisableService() {
+    if (!_servingPlayer) return;
+    ForgetServer();
+    _connectionWait.Stop();
+    ShowLowConnection(false);
     _serveHelpCoroutine.Stop();
     ShowHelp(false);
     _input->SetEnabled(false);
@@ -62,10 +66,16 @@ void Service::ForceDisableService() {
 }
 
 Routine Service::WaitForConnection() {
-    for (const auto& player : _courtSide->Players()) player->HUD().SetLowConnection();
+    ShowLowConnection(true);
     co_await Seconds(static_cast<float>(Random::Game().Int(kShortestConnectionWait, kLongestConnectionWait + 1)));
-    for (const auto& player : _courtSide->Players()) player->HUD().DisableLowConnection();
+    ShowLowConnection(false);
     AwaitServe();
+}
+
+void Service::ShowLowConnection(bool show) const {
+    for (const auto& player : _courtSide->Players()) {
+        show ? player->HUD().SetLowConnection() : player->HUD().DisableLowConnection();
+    }
 }
 
 void Service::AwaitServe() {

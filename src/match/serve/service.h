@@ -27,12 +27,14 @@ public:
     // The short serve tutorial. The time-out stays off for the rest of the match.
     void SetTutorialMode(bool value);
     void SetTutorialAimTarget(Vec3 aimTarget) { _tutorialAimTarget = aimTarget; }
+    // Calls the serve off, however far it has come.
     void ForceDisableService();
 
 private:
     void OnFrame() override;
 
     Routine WaitForConnection();
+    void ShowLowConnection(bool show) const;
     void AwaitServe();
     void ArmInput();
     void OnServeInput(Vec3 force);
@@ -56,6 +58,7 @@ private:
 
     bool useTimingService = true;
     RoutineHandle _serveHelpCoroutine;
+    RoutineHandle _connectionWait;
     Handle<VolleyCharacter> _servingPlayer;
     Vec3 _tutorialAimTarget;
     LaunchPtr _serviceLaunchData;

@@ -1,6 +1,7 @@
 #include "match/block/block.h"
 
 #include "match/input/character_input.h"
+#include "match/player/ball_hit_detection.h"
 #include "support/court_test.h"
 
 namespace {
@@ -55,6 +56,17 @@ TEST_F(BlockTest, TheBlockerShadowsTheAttackAndGoesHomeAfterwards) {
     Front().Block().EndBlockOpportunity();
     RunSeconds(2);
     EXPECT_THAT(Front().Position(), IsNear(home, 0.02f));
+}
+
+TEST_F(BlockTest, HandsThatAreStillUpAfterThePointPlayNoBall) {
+    const int& blocks = Count(Front().Block().OnBallBlock);
+    Open({0, 0, -0.65f});
+    Press(true);
+    RunUntil([] { return Front().Block().blockDetection->Enabled(); });
+    Bottom().Idle();
+    TheBall().Self().SetPosition(Front().Block().blockDetection->Self().Position());
+    RunSeconds(0.5f);
+    EXPECT_EQ(blocks, 0);
 }
 
 TEST_F(BlockTest, TheGapInStatsDecidesBetweenAFullBlockAndADeflection) {

@@ -38,6 +38,11 @@ TEST_F(PlayerInputTest, GesturesBecomeTapsOrClampedSwipes) {
     InputFeed::Release({270, 700});
     RunFrames(2);
     EXPECT_EQ(inputs, 6);
+
+    InputFeed::Press({270, 300});
+    InputFeed::Cancel();
+    RunSeconds(1);
+    EXPECT_EQ(inputs, 6);
 }
 
 class AIInputTest : public CourtTest {
@@ -52,8 +57,9 @@ protected:
         const int& presses = Count(Top().Input().OnInput);
         TheBall().Self().SetPosition({0, 3.5f, -1});
         const Vec3 target = Flat(Opponent().Position());
-        const LaunchPtr flight = fastSpike ? TheBall().Smash(Front(), target, Bottom(), 40, 0)
-                                           : TheBall().Launch(Front(), Bottom(), target, 4, LaunchType::Attack, 0.0f, 1.0f);
+        const LaunchPtr flight = fastSpike
+                                     ? TheBall().Smash(Front(), target, Bottom(), 40, 0)
+                                     : TheBall().Launch(Front(), Bottom(), target, 4, LaunchType::Attack, 0.0f, 1.0f);
         Top().Defend(flight);
         RunSeconds(flight->timeToTarget + 0.3f);
         return presses > 0;

@@ -42,6 +42,29 @@ TEST_F(VolleyCharacterTest, ATouchNeedsTheBallInTheZoneWhileTheWindowIsOpen) {
     EXPECT_EQ(catches, hits);
 }
 
+TEST_F(VolleyCharacterTest, NothingIsCaughtAfterThePointOrAfterTheTouch) {
+    const int& catches = Count(Front().OnCatch);
+    const auto raiseHands = [&] {
+        Throw({0, 2, 4}, {0, 0, 2}, 6);
+        Front().Receive();
+        RunUntil([] { return Front().HitDetection().Enabled(); });
+    };
+    const auto dropBallInZone = [&] {
+        Throw(kSpot + kUp, kSpot, 1);
+        RunSeconds(1);
+    };
+
+    raiseHands();
+    Front().Idle();
+    dropBallInZone();
+    EXPECT_EQ(catches, 0);
+
+    raiseHands();
+    Front().Receive();
+    dropBallInZone();
+    EXPECT_EQ(catches, 1);
+}
+
 TEST_F(VolleyCharacterTest, OnlyTheLatestOrderWaitsOutALockedAnimation) {
     Front().Attack(kSpot);
     Front().WalkToPosition({3, 0, -4});

@@ -6,6 +6,7 @@
 #include "match/ball/ball.h"
 #include "match/court/court_side.h"
 #include "match/hud/screen_hud.h"
+#include "match/input/character_input.h"
 #include "match/player/volley_character.h"
 #include "match/referee/level_manager.h"
 #include "playtest/league_start.h"
@@ -102,6 +103,7 @@ TEST_F(GameManagerTest, AWinPaysUpToTheTrophyLimitAndIsSettledOnce) {
     EXPECT_EQ(Profile().currentTrophies, before.currentTrophies + 1);
     EXPECT_EQ(Profile().currentElo, before.currentElo + 52);
     EXPECT_EQ(Profile().leaguesInternalProgression[2], League().TrophyLimit());
+    EXPECT_FALSE(Referee().BottomSide().Input().Enabled() || Referee().TopSide().Input().Enabled());
     EXPECT_EQ(analytics.Named("game_finished").size(), 1u);
     EXPECT_EQ(analytics.Named("AveragePassCount").at(0)["properties"]["player_average"].As<float>(), 0.0f);
 }
@@ -146,6 +148,33 @@ TEST_F(GameManagerTest, AnAbsenceDuringATransitionLeadsToOneServe) {
     Play("wait 2.5\npause\nwait 20\nresume\nwait 3");
     EXPECT_EQ(Score(), std::pair(1, 3));
     EXPECT_EQ(serves, 1);
+}
+
+TEST_F(GameManagerTest, AServeThatAnAbsenceCutsShortIsNotHitInALaterRally) {
+    Configure(R"({"GameConfiguration": {"PlayerDisconnect": true}})");
+    Begin();
+    const Log::Capture quiet;
+    CourtSide& ours = Referee().BottomSide();
+    WinPoint(ours);
+    AwaitServe();
+    ours.Input().ForceInput({0, 0, 10}, true);
+    Referee().AwardPoints(20);
+
+    VolleyCharacter& server = *ours.Players()[1];
+    server.OnBallHit.Raise(server);
+    EXPECT_FALSE(Ball::Instance()->LaunchData()->type == LaunchType::Service);
+}
+
+TEST_F(GameManagerTest, NobodyPlaysASpikeThatLeavesAfterThePoint) {
+    Configure(R"({"GameConfiguration": {"PlayerDisconnect": true}})");
+    Begin();
+    const Log::Capture quiet;
+    CourtSide& ours = Referee().BottomSide();
+    Ball::Instance()->Self().SetPosition({0, 3.5f, -1});
+    Ball::Instance()->Smash(*ours.Players()[0], {0, 0, 5}, ours, 12, 0);
+    Referee().AwardPoints(20);
+    Play("wait 0.5");
+    EXPECT_FALSE(Referee().TopSide().Input().Enabled());
 }
 
 }  // namespace

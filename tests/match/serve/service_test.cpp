@@ -114,6 +114,12 @@ TEST_F(ServiceTest, ALowConnectionHoldsTheServeBehindItsMarker) {
     const float waited = RunUntil([&] { return !marker.IsActive(); }) + 2 * kFrame;
     EXPECT_THAT(waited, testing::AnyOf(testing::FloatNear(2, 0.03f), testing::FloatNear(3, 0.03f)));
     EXPECT_FALSE(TheBall().IsFlying());
+
+    Bottom().service->Init(Back(), Bottom(), false, true);
+    Bottom().service->ForceDisableService();
+    EXPECT_FALSE(marker.IsActive());
+    RunSeconds(3.5f);
+    EXPECT_FALSE(Bottom().Input().Enabled());
 }
 
 }  // namespace
