@@ -85,6 +85,13 @@ struct TextStyle {
     TextInk ink;
     Color color;
 
+    template <class T>
+    constexpr TextStyle With(T TextFormat::*property, T value) const {
+        TextStyle changed = *this;
+        changed.format.*property = value;
+        return changed;
+    }
+
     constexpr TextStyle Sized(float size) const { return With(&TextFormat::size, size); }
     constexpr TextStyle Left() const { return With(&TextFormat::align, TextAlign::Left); }
     constexpr TextStyle Right() const { return With(&TextFormat::align, TextAlign::Right); }
@@ -92,14 +99,6 @@ struct TextStyle {
     // For what a player typed, which may look like tags.
     constexpr TextStyle Unmarked() const { return With(&TextFormat::markup, false); }
     constexpr TextStyle Colored(Color letters) const { return {format, ink, letters}; }
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextFormat::*property, T value) const {
-        TextStyle changed = *this;
-        changed.format.*property = value;
-        return changed;
-    }
 };
 
 namespace Styles {

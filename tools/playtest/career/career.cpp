@@ -11,6 +11,7 @@
 #include "menus/tutorial/coach_display.h"
 #include "menus/tutorial/screen_hud_tutorial.h"
 #include "menus/tutorial/ui_tutorial_manager.h"
+#include "playtest/career/way_back.h"
 #include "playtest/profile_access.h"
 #include "progression/leagues/leagues_manager.h"
 
@@ -53,8 +54,17 @@ void Career::Act() {
     driver_.Wait(kSecondsBetweenLooks);
     CheckProgress();
     if (!UIManager::Instance() || IsLoadingScreenUp() || IsInARally()) return;
+    if (IsLost() && TakeAStepBack(driver_)) return;
     buttons_ = ReachableButtons();
     Choose();
+}
+
+// Only for a few seconds at a time, so that the way forward gets its turn again.
+bool Career::IsLost() const {
+    constexpr double kSecondsUntilLost = 40.0;
+    constexpr double kSecondsOfGoingBack = 4.0;
+    const double stuck = Time::RealNow() - progressTime_;
+    return stuck > kSecondsUntilLost && std::fmod(stuck, kSecondsUntilLost) < kSecondsOfGoingBack;
 }
 
 // A lesson of the guided match has no serves to count, but its pages are progress too.

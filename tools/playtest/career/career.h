@@ -24,6 +24,7 @@ public:
 
 private:
     void CheckProgress();
+    bool IsLost() const;
     void Choose();
     bool FollowGuide();
     bool AnswerPopup();
