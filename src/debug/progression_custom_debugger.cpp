@@ -6,6 +6,8 @@
 #include "debug/if_present.h"
 #include "kit/save/save_manager.h"
 #include "progression/deck/deck_manager.h"
+#include "menus/navigation/ui_manager.h"
+#include "menus/upgrades/upgrade_panel.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ void ProgressionCustomDebugger::GetEquipmentFromLeague(const std::string& text) 
 void ProgressionCustomDebugger::SetUpgradeLevel(int& level, const std::string& text) {
     level = std::max(DebugInput::ParseInteger(text), 0);
     SaveManager::SaveGame();
+    if (const auto ui = UIManager::Instance()) ui->UpgradePanel()->UpdateValues();
     Refresh();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/safe_area.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
+#include "content/ui/screens/chest_views.h"
 
 using namespace Widgets;
 
@@ -36,6 +37,7 @@ UiLayers AddLayers() {
 void AddScreens(const UiLayers& ui) {
     AddStartScreen(ui);
     AddShopScreen(ui);
+    AddCollectionScreen(ui);
     AddLeaguesScreen(ui);
     AddMatchmakingScreen(ui);
     AddHudScreen(ui);
@@ -53,10 +55,13 @@ void AddBars(const UiLayers& ui) {
 void AddPopups(const UiLayers& ui) {
     AddSettingsPopup(ui);
     AddNamePopup(ui);
+    AddGearStatsPopup(ui);
+    AddSkipTimerPopup(ui);
     AddNoInternetPopup(ui);
     AddMoreCoinsPopup(ui);
     AddComparePopup(ui);
     AddShopPopups(ui);
+    AddLootboxPopup(ui);
     AddYesNoPopup(ui);
     AddInfoPopup(ui);
 }

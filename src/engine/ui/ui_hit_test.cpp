@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/ui_pointer.h"
+#include "engine/input/input.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,11 @@ Handle<Object> UiPointer::HitAt(Vec2 position) {
         if (Object* hit = HitWithin(canvas->Self(), position)) return hit;
     }
     return {};
+}
+
+bool UiPointer::PressedOn(const Object& view) {
+    const Handle<Object> pressed = Input::PointerPressed() ? HitAt(Input::PointerPosition()) : nullptr;
+    return pressed && pressed->IsUnder(view);
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ void SetEnabled(bool enabled);
 Handle<Object> HitAt(Vec2 position);
 // The object whose press listeners a press there would reach now, if any.
 Handle<Object> PressTargetAt(Vec2 position);
+// Whether this frame's press has landed on the view, and not on something that covers it.
+bool PressedOn(const Object& view);
 // Whether a graphic caught the latest press.
 bool PressWasCaught();
 

@@ -19,6 +19,7 @@
 #include "progression/matchmaking/matchmaking_manager.h"
 #include "progression/matchmaking/views/screen_matchmaking.h"
 #include "progression/shop/views/screen_shop.h"
+#include "menus/collection/screen_collection.h"
 
 namespace VARNOKGameKit {
 namespace {
@@ -105,7 +106,10 @@ void UIManager::NotifyClickMainTab() {
     MoveMenuCamera(&MainMenuSceneManager::NotifyClickMainTab);
 }
 
-void UIManager::NotifyClickLineUpTab() { MoveMenuCamera(&MainMenuSceneManager::NotifyClickLineupTab); }
+void UIManager::NotifyClickLineUpTab() {
+    _gameScreens.screenCollection->Display();
+    MoveMenuCamera(&MainMenuSceneManager::NotifyClickLineupTab);
+}
 
 void UIManager::NotifyCharacterColorSwitch(ColorType colorType) {
     SaveManager::currentSave->currentPlayerColor = colorType;

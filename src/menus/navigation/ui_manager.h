@@ -6,6 +6,7 @@
 #include "progression/leagues/league_info.h"
 
 namespace Volley {
+class UpgradePanel;
 struct GameInfos;
 }
 
@@ -18,6 +19,7 @@ class UIManager : public Singleton<UIManager> {
 public:
     VARNOKGameKit::GameScreens _gameScreens;
     Handle<GameInfos> _gameInfos;
+    Handle<Volley::UpgradePanel> _upgradePanel;
     // The screen displayed last, even if it has been hidden since. Only GameScreen::Display writes it.
     Handle<GameScreen> CurrentScreen;
     // Profile levels up to this one play pre-league matches.
@@ -26,6 +28,8 @@ public:
     Event<ColorType> OnCharacterColorSwitch;
 
     const VARNOKGameKit::GameScreens& GameScreens() const { return _gameScreens; }
+
+    Handle<Volley::UpgradePanel> UpgradePanel() const { return _upgradePanel; }
 
     void DisplayGameScreen(Handle<GameScreen> screen);
     void HideAllScreens();

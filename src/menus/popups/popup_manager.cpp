@@ -9,6 +9,8 @@
 #include "progression/shop/shop_events.h"
 #include "progression/shop/views/iap_wait_view.h"
 #include "progression/shop/views/popup_confirmation.h"
+#include "progression/chests/chest_events.h"
+#include "progression/chests/views/popup_lootbox.h"
 
 namespace VARNOKGameKit {
 
@@ -71,10 +73,20 @@ Routine PopupManager::WaitToExecute(float delay, Callback function) {
 
 void PopupManager::OnCreate() {
     Singleton::OnCreate();
+    using Loots = std::vector<ChestLoot>;
+    ChestEvents::OnChestOpened.Subscribe(this, [this](const Loots& loots, const Callback&) { DisplayLoot(loots).Init(loots.at(0)); });
+    ChestEvents::OnDealBought.Subscribe(this, [this](const Loots& loots, const Callback&) { DisplayLoot(loots).InitAutoOpenLootbox(loots.at(0)); });
     ShopEvents::IAPStart.Subscribe(this, [this] { DisplayPopup(gamePopups.PopupIAPWaitView); });
     ShopEvents::IAPDone.Subscribe(this, [this] { gamePopups.PopupIAPWaitView->HidePopup(); });
     if (!gamePopups.quickBannerMessage) return;
     gamePopups.quickBannerMessage->OnBannerHide.Subscribe(this, &PopupManager::QuickBannerMessage_OnBannerHide);
+}
+
+PopupLootbox& PopupManager::DisplayLoot(const std::vector<ChestLoot>& chestLoots) {
+    DisplayPopup(gamePopups.popupLootbox);
+    Log::Info("Chest loots count : (should be 1) : {}", chestLoots.size());
+    for (const ChestLoot::Loot& loot : chestLoots.at(0).Loots) Log::Info("Loot: {} - {}", loot.Config->Name, loot.Amount);
+    return *gamePopups.popupLootbox;
 }
 
 void PopupManager::QuickBannerMessage_OnBannerHide() {

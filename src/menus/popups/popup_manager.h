@@ -5,6 +5,7 @@
 
 #include "kit/singleton.h"
 #include "menus/popups/game_popups.h"
+#include "progression/chests/chest_loot.h"
 
 class PurchaseConfig;
 
@@ -47,6 +48,7 @@ protected:
     void OnCreate() override;
 
 private:
+    PopupLootbox& DisplayLoot(const std::vector<ChestLoot>& chestLoots);
     void QuickBannerMessage_OnBannerHide();
 
     Handle<Popup> currentDisplayedPopup;

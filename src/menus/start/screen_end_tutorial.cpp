@@ -1,6 +1,6 @@
 #include "menus/start/screen_end_tutorial.h"
 
-#include "menus/tutorial/coach_display.h"
+#include "engine/ui/ui_pointer.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/tutorial/tutorial_manager.h"
 
@@ -13,7 +13,7 @@ void Screen_EndTutorial::OnEnable() {
 
 // A press on something that covers the page, such as the loading screen, does not turn it.
 void Screen_EndTutorial::OnFrame() {
-    if (!WasPressed(Self()) || step > kLeaguesStep + 1) return;
+    if (!UiPointer::PressedOn(Self()) || step > kLeaguesStep + 1) return;
     switch (step++) {
         case kGuidedMatchStep: return ShowPage(TutorialManager::Instance()->PreLeagueBotsEnabled ? coachStep2 : coachStep4);
         case kGuidedMatchStep + 1: OnClickContinue.Raise(); return Self().SetActive(false);

@@ -67,11 +67,24 @@ void Screen_Start::Display(bool isTutorial) {
     const GameSaveData& profile = *SaveManager::currentSave;
     hasClickedStart = false;
     if (profile.doneTutorial) SoundManager::Instance()->PlayMainMusic();
+    if (App::Instance()->MetaEnabled) StartDueTutorial();
     tutorialObject->SetActive(isTutorial);
     matchObject->SetActive(!isTutorial);
     if (!isTutorial) crossPromotion->Show();
     SetText(txtPlayerName, profile.playerName);
     txtPlay1MoreMatch->SetActive(profile.currentLevel == UIManager::Instance()->minLevelToUnlockLeagues);
+}
+
+void Screen_Start::StartDueTutorial() {
+    const GameSaveData& profile = *SaveManager::currentSave;
+    UITutorialManager& guide = *UITutorialManager::Instance();
+    if (!profile.lootboxTutorialDone) {
+        if (profile.firstLootboxObtained) guide.StartLootboxTutorial();
+    } else if (!profile.upgradeTutorialDone) {
+        guide.StartUpgradeTutorial();
+    } else if (!profile.equipTutorialDone) {
+        guide.StartEquipTutorial(false);
+    }
 }
 
 void Screen_Start::Hide() {

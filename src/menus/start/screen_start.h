@@ -43,6 +43,7 @@ private:
     void ShowLayout(bool meta);
     void ShowBoosters();
     void ShowBoosterCount();
+    static void StartDueTutorial();
     void Play();
 
     bool hasClickedStart = false;

@@ -1,15 +1,8 @@
 #include "menus/tutorial/coach_display.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/ui_pointer.h"
 
 namespace Volley {
-
-bool WasPressed(const Object& view) {
-    if (!Input::PointerPressed()) return false;
-    const Handle<Object> pressed = UiPointer::HitAt(Input::PointerPosition());
-    return pressed && pressed->IsUnder(view);
-}
 
 void CoachDisplay::InitCoach(Object& page) {
     DisableAllInstructions();
@@ -28,7 +21,7 @@ void CoachDisplay::DisableAllInstructions() {
 
 // The press that brought a page up does not turn it as well.
 void CoachDisplay::OnFrame() {
-    if (Time::Frame() != shownInFrame_ && WasPressed(Self())) OnTapToContinue.Raise();
+    if (Time::Frame() != shownInFrame_ && UiPointer::PressedOn(Self())) OnTapToContinue.Raise();
 }
 
 }  // namespace Volley

@@ -6,9 +6,6 @@
 
 namespace Volley {
 
-// Whether this frame's press has landed on the view, and not on something that covers it.
-bool WasPressed(const Object& view);
-
 struct CoachInstructions {
     Handle<Object> passAndAttackInstructions;
     Handle<Object> diveInstructions;

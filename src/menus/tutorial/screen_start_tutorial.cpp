@@ -1,6 +1,6 @@
 #include "menus/tutorial/screen_start_tutorial.h"
 
-#include "menus/tutorial/coach_display.h"
+#include "engine/ui/ui_pointer.h"
 #include "menus/tutorial/tutorial_manager.h"
 
 namespace VARNOKGameKit {
@@ -11,7 +11,7 @@ void Screen_StartTutorial::Display() {
 }
 
 void Screen_StartTutorial::OnFrame() {
-    if (hasClicked || !WasPressed(Self())) return;
+    if (hasClicked || !UiPointer::PressedOn(Self())) return;
     hasClicked = true;
     TutorialManager::Instance()->StartInGameTutorial();
 }

@@ -50,6 +50,8 @@ public:
     const ChestConfig& CollectFirstChest();
     void CollectRandomTimerChest() { CollectTimerChest(GetRandomChest()); }
     void ClearAllRandomTimerChests();
+    // Only a chest that really opens is paid for and leaves its slot, and its loot is in the save that says so.
+    void OpenWaitingChest(std::shared_ptr<LockedChest> data, TransactionPlacement placement, const Callback& pay = {});
     // Takes an opened chest out of its slot.
     void TimerChestOpened(const LockedChest& data);
 

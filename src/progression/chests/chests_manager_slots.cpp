@@ -49,6 +49,15 @@ void ChestsManager::ClearAllRandomTimerChests() {
     SaveAndAnnounce();
 }
 
+void ChestsManager::OpenWaitingChest(std::shared_ptr<LockedChest> data, TransactionPlacement placement, const Callback& pay) {
+    if (!data->Chest() || !OpenChest(*data->Chest(), placement)) return;
+    if (pay) pay();
+    // A chest that found no slot must not take one like it out of its own.
+    const GameSaveData& save = *SaveManager::currentSave;
+    const bool hasSlot = data == save.FreeChest || std::ranges::count(save.TimerChests, data) > 0;
+    hasSlot ? TimerChestOpened(*data) : SaveAndAnnounce();
+}
+
 void ChestsManager::TimerChestOpened(const LockedChest& data) {
     GameSaveData& save = *SaveManager::currentSave;
     // Asked first, because `data` may die with its slot.

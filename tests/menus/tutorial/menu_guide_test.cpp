@@ -34,12 +34,38 @@ protected:
         return taken;
     }
 
+    void ReachFirstBag() {
+        playtest::StartAtLeague(Game(), 1);
+        Profile().lootboxTutorialDone = Profile().upgradeTutorialDone = Profile().equipTutorialDone = false;
+    }
+
     void ReachBoosters() {
         Configure(R"({"GameConfiguration": {"consumablesEnabled": true}})");
         playtest::StartAtLeague(Game(), 2);
         Profile().consumablesTutorialDone = false;
     }
 };
+
+TEST_F(MenuGuideTest, TheFirstBagLeadsToAnUpgradeAndAnEquippedCard) {
+    Play("bot expert\ncareer 3");
+    Play("until btn_Continue\nwait 1\ntap btn_Continue");
+    EXPECT_THAT(Follow(1), ElementsAre(testing::EndsWith("_openNowButton")));
+    while (!Listed("popups").empty()) Play("wait 2\ntap 0.5 0.5\nwait 0.1");
+
+    EXPECT_THAT(Follow(5), ElementsAre(testing::EndsWith("tabButton"), "card_Character1_Head", "card_visor", "upgradeButton", "equipButton"));
+    Play("wait 1");
+    EXPECT_FALSE(Guide().IsRunning());
+    EXPECT_TRUE(Profile().lootboxTutorialDone && Profile().upgradeTutorialDone && Profile().equipTutorialDone);
+    EXPECT_TRUE(Profile().FreeChest);
+}
+
+TEST_F(MenuGuideTest, SequencesThatCannotBePlayedEndAndLeaveTheMenusFree) {
+    ReachFirstBag();
+    Profile().firstLootboxObtained = true;
+    Profile().currentGolds = 0;
+    Play("career 2");
+    EXPECT_TRUE(Profile().lootboxTutorialDone && Profile().upgradeTutorialDone && Profile().equipTutorialDone);
+}
 
 TEST_F(MenuGuideTest, TheBoostersSequenceWaitsOutEveryOtherPopup) {
     ReachBoosters();

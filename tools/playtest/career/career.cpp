@@ -14,6 +14,7 @@
 #include "playtest/career/way_back.h"
 #include "playtest/profile_access.h"
 #include "progression/leagues/leagues_manager.h"
+#include "progression/chests/chest_events.h"
 
 namespace playtest {
 namespace {
@@ -36,6 +37,8 @@ bool IsInARally() {
     return onCourt && GameManager::Instance() && !LevelManager::Instance()->HasEnded();
 }
 
+bool IsInTheMenus() { return UIManager::Instance() && !IsLoadingScreenUp() && !IsInARally(); }
+
 }  // namespace
 
 Career::Career(Driver& driver) : driver_(driver), progressTime_(Time::RealNow()) {
@@ -43,20 +46,25 @@ Career::Career(Driver& driver) : driver_(driver), progressTime_(Time::RealNow())
         ++matches_;
         ++progress_;
         wins_ += won;
+        hasTrained_ = false;
         if (matches_ % kMatchesInASitting == 0) driver_.SkipTime(kBetweenSittings);
     };
     LevelManager::OnLevelCompleted.Subscribe(this, [finish] { finish(true); });
     LevelManager::OnLevelFailed.Subscribe(this, [finish] { finish(false); });
     GameManager::OnGameNextStep.Subscribe(this, [this] { ++progress_; });
+    ChestEvents::OnChestOpened.Subscribe(this, [this] { ++progress_; });
 }
 
 void Career::Act() {
-    driver_.Wait(kSecondsBetweenLooks);
+    Look();
     CheckProgress();
-    if (!UIManager::Instance() || IsLoadingScreenUp() || IsInARally()) return;
-    if (IsLost() && TakeAStepBack(driver_)) return;
-    buttons_ = ReachableButtons();
+    if (!IsInTheMenus() || (IsLost() && TakeAStepBack(driver_))) return;
     Choose();
+}
+
+void Career::Look() {
+    driver_.Wait(kSecondsBetweenLooks);
+    buttons_ = IsInTheMenus() ? ReachableButtons() : std::vector<ReachableButton>();
 }
 
 // Only for a few seconds at a time, so that the way forward gets its turn again.
@@ -80,7 +88,8 @@ void Career::Choose() {
     if (screen.ends_with("Tutorial")) return TapAnywhere();
     if (screen == "Screen_Leagues") return EnterLeague();
     if (screen == "Screen_EndLevel") Tap("btn_Continue");
-    if (screen == "Screen_Start") Tap("btn_Start") || Tap("btn_StartControl");
+    if (screen == "Screen_Collection") Tap("cardSelectBackBtn") || Tap("tabMain/tabButton");
+    if (screen == "Screen_Start") RunErrand() || Tap("btn_Start") || Tap("btn_StartControl");
 }
 
 // Between its steps the guide is waited for, unless a popup has come in its way.
@@ -97,7 +106,7 @@ bool Career::AnswerPopup() {
         std::ranges::find_if(popups, [](const auto& popup) { return popup->IsDisplayed() && popup->IsLive(); });
     if (shown == popups.end()) return false;
     if ((*shown)->Self().name == "PopupChangePseudo") EnterName();
-    if (!Tap("closeButton")) TapAnywhere();
+    if (!Tap("btn_open") && !Tap("btn_buy") && !Tap("closeButton")) TapAnywhere();
     return true;
 }
 

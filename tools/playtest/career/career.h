@@ -19,10 +19,11 @@ public:
     int Matches() const { return matches_; }
     int Wins() const { return wins_; }
 
-    // One look at the screen, and at most one tap. Throws Failure when there has long been no progress.
+    // One look at the screen, and one tap or errand. Throws Failure when there has long been no progress.
     void Act();
 
 private:
+    void Look();
     void CheckProgress();
     bool IsLost() const;
     void Choose();
@@ -30,6 +31,12 @@ private:
     bool AnswerPopup();
     void EnterName();
     void EnterLeague();
+    bool RunErrand();
+    bool BuyUpgrade();
+    bool StartABagsTimer();
+    bool ImproveTheTeam();
+    bool TapOnceReachable(const std::string& name);
+    bool ScrollToAndTap(const std::string& name);
     bool Tap(std::string_view name);
     void TapAnywhere();
 
@@ -37,7 +44,8 @@ private:
     std::vector<ReachableButton> buttons_;
     int matches_ = 0;
     int wins_ = 0;
-    int progress_ = 0;  // grows with every serve and every match
+    bool hasTrained_ = false;  // since the last match, in a game without cards
+    int progress_ = 0;  // grows with every serve, match, bag and upgrade
     int seenProgress_ = 0;
     double progressTime_;
 };

@@ -2,6 +2,9 @@
 #include "content/ui/widgets/profile.h"
 #include "menus/start/screen_start.h"
 #include "content/ui/shop/shop_content.h"
+#include "content/ui/screens/chest_views.h"
+#include "menus/navigation/ui_manager.h"
+#include "menus/upgrades/upgrade_panel.h"
 
 namespace Widgets {
 namespace {
@@ -52,6 +55,9 @@ void AddStartScreen(const UiLayers& ui) {
     screen.uiLootboxes = Box(body, "uiLootboxes").AlongBottom(kShelfHeight, shelf).Enters(Entrance::FromBottom);
     screen.upgradePanelObject =
         Box(body, "upgradePanelObject").AlongBottom(kShelfHeight, shelf).Enters(Entrance::FromBottom);
+
+    AddChestSlots(*screen.uiLootboxes);
+    ui.managers.Get<UIManager>()->_upgradePanel = AddUpgradePanel(*screen.upgradePanelObject);
 
     ProfileBar(body).At(Anchor::kTop, {0.0f, -kTopBarHeight}).Enters(Entrance::FromTop, 0.05f);
 }

@@ -7,6 +7,8 @@
 #include "menus/popups/popup_manager.h"
 #include "menus/tabs/ui_tabs_manager.h"
 #include "progression/shop/shop_events.h"
+#include "menus/collection/screen_collection.h"
+#include "menus/navigation/ui_manager.h"
 
 namespace VARNOKGameKit {
 
@@ -37,6 +39,8 @@ void PopupMoreCoins::GemButton_OnClick() {
 
 void PopupMoreCoins::GoToGemShop() {
     PopupManager::Instance()->HideCurrentPopup();
+    const Handle<Screen_Collection> collection = UIManager::Instance()->GameScreens().screenCollection;
+    if (App::Instance()->MetaEnabled && collection->IsLive()) collection->SetGearScreen();
     UITabsManager::Instance()->ForceOpenShop();
     ShopEvents::OnScrollShopCategory.Raise(ShopCategory::Gems, false);
 }

@@ -1,0 +1,89 @@
+#include "match/court/court_side.h"
+#include "match/player/auto_movement.h"
+#include "match/player/volley_character.h"
+#include "match/referee/game_manager.h"
+#include "menus/upgrades/upgrade_panel.h"
+#include "progression/deck/deck_manager.h"
+#include "support/shop_test.h"
+
+namespace {
+
+class CollectionTest : public ShopTest {
+protected:
+    static DeckManager& Deck() { return *DeckManager::Instance(); }
+    static DeckCardInstance Card(const char* id) { return Deck().GetCardInstance(id).value(); }
+    static int SpeedLevelOnCourt() {
+        return GameManager::Instance()->bottomSide->Players()[0]->Self().GetInChildren<AutoMovement>()->SpeedLevel();
+    }
+
+    void OpenList(const std::string& slot) { Play("until Screen_Collection\nwait 0.5\ntap " + slot + "\nwait 0.6"); }
+    void OpenDetails(const std::string& id) {
+        const Handle<Object> card = playtest::FindObjects("card_" + id).at(0);
+        card->GetInParents<ScrollView>()->CenterOn(*card);
+        Play("wait 0.6\ntap card_" + id + "\nuntil PopupGearStats");
+        EXPECT_THAT(Listed("text_faults"), testing::IsEmpty());
+    }
+};
+
+TEST_F(CollectionTest, ANewCardIsUpgradedOnceForItsPriceAlsoThroughTheMissingGoldPopup) {
+    StartAtLeague(1);
+    Deck().CollectCards("bandana", 200);
+    const DeckCardInstance card = Card("bandana");
+    card.SetCardIsNew(true);
+    const int level = card.GetPowerLevel();
+    const int copies = card.Save->Amount() - card.UpgradeCardsNeeded();
+    Profile().currentGolds = card.UpgradePrice();
+    Play("tap tabLineup/tabButton");
+    OpenList("card_Character1_Head");
+    OpenDetails("bandana");
+    EXPECT_FALSE(card.CardIsNew());
+
+    Play("tap upgradeButton");
+    ErrorOf("tap upgradeButton");
+    EXPECT_EQ(card.GetPowerLevel(), level + 1);
+    EXPECT_EQ(card.Save->Amount(), copies);
+    EXPECT_EQ(Profile().currentGolds, 0);
+
+    const int gems = Profile().currentGems;
+    Play("wait 2.5\ntap upgradeButton\nuntil PopupMoreCoins\ntap btnGem\nwait 2.5");
+    EXPECT_EQ(card.GetPowerLevel(), level + 2);
+    EXPECT_EQ(Profile().currentGolds, 0);
+    EXPECT_LT(Profile().currentGems, gems);
+}
+
+TEST_F(CollectionTest, AnEquippedCardCanBeSwappedAndCountsInTheNextMatch) {
+    StartAtLeague(1);
+    Deck().CollectCards("waves", 1);
+    const std::string firstWore = Deck().GetSelectedCardOfType(CardClass::Workout, 0)->ID;
+    Play("tap tabLineup/tabButton");
+    OpenList("card_Character2_Workout");
+    OpenDetails("waves");
+    Play("tap equipButton\nwait 0.6\ntap cardSelectBackBtn");
+    EXPECT_EQ(Card("waves").GetCurrentSelectedIndex(), 1);
+
+    OpenList("card_Character1_Workout");
+    OpenDetails("waves");
+    Play("tap equipButton\nuntil yesButton\nwait 0.5\ntap yesButton\nwait 0.6");
+    EXPECT_EQ(Card("waves").GetCurrentSelectedIndex(), 0);
+    EXPECT_EQ(Deck().GetSelectedCardOfType(CardClass::Workout, 1)->ID, firstWore);
+
+    const std::vector<int> stats = Deck().Stats.GetPlayerStats(0);
+    Quit();
+    Play("until Screen_Start\nmatch start");
+    EXPECT_EQ(Deck().Stats.GetPlayerStats(0), stats);
+    EXPECT_EQ(SpeedLevelOnCourt(), stats.at(static_cast<size_t>(StatType::Speed)));
+}
+
+TEST_F(CollectionTest, WithoutCardsUpgradesAreBoughtWhileTheGoldLastsAndCountInTheMatch) {
+    Configure(R"({"GameConfiguration": {"metaEnabled": false}})");
+    StartAtLeague(1);
+    const UpgradePanel& panel = *playtest::FindObjects("upgradePanelObject").at(0)->Get<UpgradePanel>();
+    EXPECT_EQ(panel.CalculateCost(100000), std::numeric_limits<int>::max());
+    Profile().currentGolds = panel.CalculateCost(0) + panel.CalculateCost(1) + 1;
+    for (int click = 0; click < 4; ++click) panel.rows[1].button->OnClick.Raise();
+    EXPECT_EQ(Profile().currentGolds, 1);
+    Play("match start");
+    EXPECT_EQ(SpeedLevelOnCourt(), 2);
+}
+
+}  // namespace
