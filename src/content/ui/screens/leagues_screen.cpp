@@ -11,7 +11,9 @@ namespace Widgets {
 namespace {
 
 constexpr float kHeaderHeight = 140.0f;
-constexpr float kCardGap = 44.0f;
+constexpr float kCardGap = 20.0f;
+// The card in the middle grows from this to about its full size.
+constexpr float kSideCardScale = 0.95f;
 
 void AddLadder(Screen_Leagues& screen, Widget body) {
     const Widget window =
@@ -19,12 +21,14 @@ void AddLadder(Screen_Leagues& screen, Widget body) {
     auto& scroller = window.Enters(Entrance::FromBottom).Add<SnapScrollView>();
     const Widget ladder = Row(window, "leagueContainer", kCardGap);
     scroller.content = ladder;
-    window.Add<SimpleScrollScale>().snapList = scroller;
+    auto& emphasis = window.Add<SimpleScrollScale>();
+    emphasis.snapList = scroller;
+    emphasis.startScale = Vec3(kSideCardScale);
     screen.scroller = scroller;
     screen.leagueContainer = ladder;
     // The training league has no panel.
     for (size_t league = 1; league < Catalogue::Get().leagues.size(); ++league)
-        LeagueCard(ladder, fmt::format("League{}", league));
+        LeagueCard(ladder, fmt::format("League{}", league)).Scale(kSideCardScale);
 
     scroller.OnPanelCentered.Subscribe(&screen, [&screen, shown = -1](int panel) mutable {
         if (std::exchange(shown, panel) != panel) screen.PlaySelectedSound();

@@ -73,7 +73,8 @@ void UICard::ShowStats(bool unlocked) {
     const size_t shown = unlocked && stats.size() <= statDisplays.size() ? stats.size() : 0;
     for (size_t row = 0; row < statDisplays.size(); ++row) {
         SetShown(statDisplays[row], row < shown);
-        if (row < shown) statDisplays[row]->Init(stats[row].statConfig, stats[row].GetStatValue(instance->GetPowerLevel()));
+        if (row < shown)
+            statDisplays[row]->Init(stats[row].statConfig, stats[row].GetStatValue(instance->GetPowerLevel()));
     }
 }
 
@@ -84,7 +85,9 @@ void UICard::ShowStatus(bool unlocked) {
     SetTerm(txtStatus, unlocked ? "starter" : "locked");
     SetShown(txtCardName, unlocked);
     SetShown(lockedGroup, !unlocked);
-    if (!unlocked) SetTerm(txtUnlockCondition, "foundinleague", {}, fmt::format(" {}", instance->Config->SeasonRequired()));
+    // The training league has no number that the player would know.
+    const int league = std::max(instance->Config->SeasonRequired(), 1);
+    if (!unlocked) SetTerm(txtUnlockCondition, "foundinleague", {}, fmt::format(" {}", league));
 }
 
 void UICard::DisplayEquippedHeader(int priorityIndex) {
@@ -93,7 +96,8 @@ void UICard::DisplayEquippedHeader(int priorityIndex) {
 }
 
 void UICard::FadeOutAndDestroy(float duration) {
-    if (const auto group = Self().Get<FadeGroup>()) UiTween::Fade(group, 0.0f, duration).OnComplete([this] { Self().Destroy(); });
+    if (const auto group = Self().Get<FadeGroup>())
+        UiTween::Fade(group, 0.0f, duration).OnComplete([this] { Self().Destroy(); });
 }
 
 void CardItemView::Refresh(const DeckCardGenericConfig& config) {
