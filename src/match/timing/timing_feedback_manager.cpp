@@ -22,6 +22,7 @@ void TimingFeedbackManager::OnFirstFrame() {
 }
 
 void TimingFeedbackManager::OnLevelEnded() {
+    timingCircle->Stop();  // nobody played the last ball, so its ring is still on the sand
     GameManager::Instance()->bottomSide->OnPreparingToReceive.UnsubscribeAll(this);
     LevelManager::OnLevelCompleted.UnsubscribeAll(this);
     LevelManager::OnLevelFailed.UnsubscribeAll(this);
