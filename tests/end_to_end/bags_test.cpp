@@ -1,4 +1,5 @@
 #include "content/ui/screens/chest_views.h"
+#include "engine/scene/scenes.h"
 #include "menus/popups/popup_manager.h"
 #include "playtest/career/ledger.h"
 #include "progression/chests/chest_events.h"
@@ -54,9 +55,9 @@ TEST_F(BagsTest, OneBagCountsDownAtATimeAndThenOpensLineByLine) {
     Play("tap PopupSkipTimer/closeButton\nskip 3\nwait 1");
 
     size_t lines = 0;
-    ChestEvents::OnChestOpened.Subscribe(&listener, [&](const std::vector<ChestLoot>& loot, const std::function<void()>&) {
-        lines = loot.at(0).Loots.size();
-    });
+    ChestEvents::OnChestOpened.Subscribe(
+        &listener,
+        [&](const std::vector<ChestLoot>& loot, const std::function<void()>&) { lines = loot.at(0).Loots.size(); });
     const playtest::Ledger ledger(playtest::CurrentHoldings());
     Play("tap ChestSlot0/_openNowButton");
     EXPECT_NE(ErrorOf("tap ChestSlot0/uiButton"), "");
@@ -128,6 +129,18 @@ TEST_F(BagsTest, TheFullScreenOpeningShowsEveryLineAndOneMoreBagForAVideo) {
     Play("tap CollectButton");
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Bags().ChestIsOpening);
+}
+
+TEST_F(BagsTest, ACardDealAfterABagIsShownWithoutOneAndClosesAtTheNextTap) {
+    ASSERT_TRUE(Bags().OpenDefaultChest());
+    TapThroughTheReveal();
+    OpenShop();
+    TapOffer("deal_1");
+    Play("wait 3");
+    EXPECT_THAT(Listed("texts"), testing::Contains("X8"));
+    for (const auto& [id, bag] : Scenes::FindFirst<PopupLootbox>()->lootBoxesAnimators)
+        EXPECT_FALSE(bag->IsLive()) << id;
+    EXPECT_EQ(TapThroughTheReveal(), 1);
 }
 
 }  // namespace

@@ -86,4 +86,32 @@ TEST_F(CollectionTest, WithoutCardsUpgradesAreBoughtWhileTheGoldLastsAndCountInT
     EXPECT_EQ(SpeedLevelOnCourt(), 2);
 }
 
+TEST_F(CollectionTest, AnUpgradeThatNeitherGoldNorGemsCoverLeadsToTheGemShop) {
+    StartAtLeague(1);
+    Deck().CollectCards("bandana", 200);
+    Play("profile currentGolds 0\nprofile currentGems 0\ntap tabLineup/tabButton");
+    OpenList("card_Character1_Head");
+    OpenDetails("bandana");
+    Play("tap upgradeButton\nuntil PopupMoreCoins\ntap btnGem\nuntil Screen_Shop\nwait 0.5");
+    EXPECT_EQ(Card("bandana").Save->Amount(), 200);
+    EXPECT_THAT(Listed("popups"), testing::IsEmpty());
+    EXPECT_NO_THROW(playtest::TapPointOf("gems_1/btnPurchase"));
+    Play("tap tabLineup/tabButton");
+    OpenList("card_Character1_Head");
+}
+
+TEST_F(CollectionTest, WithoutCardsAVideoBuysOneUpgradeForEachMatch) {
+    Configure(R"({"GameConfiguration": {"metaEnabled": false}})");
+    playtest::StartAtLeague(Game(), 1);
+    Play("profile currentLevel 7\nprofile currentGolds 0\nuntil Screen_Start");
+    const int level = Profile().speedUpgradeLevel;
+    Play("set ads skip\ntap speedButtonRV\nwait 8\nset ads complete\ntap speedButtonRV\nwait 8");
+    EXPECT_EQ(Profile().speedUpgradeLevel, level + 1);
+    EXPECT_FALSE(IsOffered("speedButtonRV") || IsOffered("strengthButtonRV"));
+
+    Play("bot idle\nmatch");
+    playtest::FindObjects("upgradePanelObject").at(0)->Get<UpgradePanel>()->UpdateValues();
+    EXPECT_TRUE(playtest::FindObjects("speedButtonRV").at(0)->IsActive());
+}
+
 }  // namespace

@@ -107,4 +107,14 @@ void CardItemView::Refresh(const DeckCardGenericConfig& config) {
     CardBackground->SetShape(UsefulExtensions::GetClamped(RaritiesBG, static_cast<int>(config.Rarity)));
 }
 
+bool ShowCardProgress(const DeckCardInstance& card, TextLabel& text, Image& fill, Object& fullMark) {
+    const int owned = card.Save->Amount();
+    const int needed = card.UpgradeCardsNeeded();
+    const bool full = card.IsLevelMax() || owned >= needed;
+    text.SetText(card.IsLevelMax() ? std::to_string(owned) : fmt::format("{}/{}", owned, needed));
+    fill.SetFill(full ? 1.0f : static_cast<float>(owned) / static_cast<float>(needed));
+    fullMark.SetActive(full);
+    return full;
+}
+
 }  // namespace Volley

@@ -104,4 +104,7 @@ public:
     void Refresh(const DeckCardInstance& card) { Refresh(*card.Config); }
 };
 
+// Writes a card's copies, and returns whether they fill the bar: always at the maximum level.
+bool ShowCardProgress(const DeckCardInstance& card, TextLabel& text, Image& fill, Object& fullMark);
+
 }  // namespace Volley

@@ -10,16 +10,6 @@ constexpr float kPresentedScale = 2.0f;
 
 }  // namespace
 
-bool ShowCardProgress(const DeckCardInstance& card, TextLabel& text, Image& fill, Object& fullMark) {
-    const int owned = card.Save->Amount();
-    const int needed = card.UpgradeCardsNeeded();
-    const bool full = card.IsLevelMax() || owned >= needed;
-    text.SetText(card.IsLevelMax() ? std::to_string(owned) : fmt::format("{}/{}", owned, needed));
-    fill.SetFill(full ? 1.0f : static_cast<float>(owned) / static_cast<float>(needed));
-    fullMark.SetActive(full);
-    return full;
-}
-
 void ChestLootVisual::Setup(const ChestLoot::Loot& loot, const Vec3& position) {
     _currentTween.Kill();
     if (_currentVisual) _currentVisual->Destroy();
@@ -30,7 +20,8 @@ void ChestLootVisual::Setup(const ChestLoot::Loot& loot, const Vec3& position) {
     if (card) {
         ShowCard(*card, loot.Amount);
     } else {
-        _currentVisual = (loot.Config->Name == GemItemConfig::kName ? gemTemplate : goldTemplate).Instantiate(CardParent);
+        _currentVisual =
+            (loot.Config->Name == GemItemConfig::kName ? gemTemplate : goldTemplate).Instantiate(CardParent);
     }
     SetText(TextAmount, fmt::format("{}{}", card ? "x" : "+", loot.Amount));
     _currentVisual->SetSiblingIndex(0);
@@ -49,9 +40,10 @@ void ChestLootVisual::ShowCard(const DeckCardInstance& card, int amount) {
 
 void ChestLootVisual::Show() {
     MovingObject->SetPosition(_position);
-    _currentTween = TweenSequence(this)
-                        .Append(Tween::Scale(MovingObject, kPresentedScale, kMoveSeconds))
-                        .Join(Tween::LocalMove(MovingObject, MovingObject->LocalPosition() + OutOfChestPosition, kMoveSeconds));
+    _currentTween =
+        TweenSequence(this)
+            .Append(Tween::Scale(MovingObject, kPresentedScale, kMoveSeconds))
+            .Join(Tween::LocalMove(MovingObject, MovingObject->LocalPosition() + OutOfChestPosition, kMoveSeconds));
 }
 
 void ChestLootVisual::Skip() {

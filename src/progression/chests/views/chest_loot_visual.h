@@ -36,6 +36,3 @@ private:
     Tween _currentTween;
     Vec3 _position;
 };
-
-// Writes a card's copies, and returns whether they fill the bar: always at the maximum level.
-bool ShowCardProgress(const DeckCardInstance& card, TextLabel& text, Image& fill, Object& fullMark);

@@ -6,13 +6,7 @@ void SingleCardRewardPopup::Show(const std::optional<DeckCardInstance>& cardInst
     if (!cardInstance) return;
     CardPrefab->Refresh(*cardInstance);
     TextAmount->SetText(fmt::format("x{}", quantity));
-
-    const int owned = cardInstance->Save->Amount();
-    const int needed = cardInstance->UpgradeCardsNeeded();
-    const bool full = cardInstance->IsLevelMax() || owned >= needed;
-    ProgressText->SetText(cardInstance->IsLevelMax() ? std::to_string(owned) : fmt::format("{}/{}", owned, needed));
-    ProgressFill->SetFill(full ? 1.0f : static_cast<float>(owned) / static_cast<float>(needed));
-    ProgressFullObject->SetActive(full);
+    ShowCardProgress(*cardInstance, *ProgressText, *ProgressFill, *ProgressFullObject);
     Self().SetActive(true);
 }
 
