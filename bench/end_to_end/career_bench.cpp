@@ -95,11 +95,15 @@ void BooksBalanceAcrossRestarts(benchmark::State& state) {
         Random chance(number);
         Holdings books = CurrentHoldings();
         while (player.Matches() < 100) {
-            const Ledger ledger(books);
+            Ledger ledger(books);
             player.PlayFor(chance.Range(5.0f, 600.0f));
             player.Restart();
+            ledger.BookRestart();
             books = ledger.Expected();
-            if (CurrentHoldings() != books) throw Failure(fmt::format("the books are off after match {}", player.Matches()));
+            for (const auto& [name, held] : CurrentHoldings()) {
+                if (held == books[name]) continue;
+                throw Failure(fmt::format("after match {}: {} {} held, {} booked", player.Matches(), held, name, books[name]));
+            }
             ++state.counters["restarts"];
         }
     });

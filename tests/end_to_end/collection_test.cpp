@@ -74,6 +74,18 @@ TEST_F(CollectionTest, AnEquippedCardCanBeSwappedAndCountsInTheNextMatch) {
     EXPECT_EQ(SpeedLevelOnCourt(), stats.at(static_cast<size_t>(StatType::Speed)));
 }
 
+TEST_F(CollectionTest, AnEquippedHatIsWornAfterARestart) {
+    StartAtLeague(1);
+    Deck().CollectCards("crown", 1);
+    Play("tap tabLineup/tabButton");
+    OpenList("card_Character2_Head");
+    OpenDetails("crown");
+    Play("tap equipButton\nwait 0.6");
+    Quit();
+    Play("until Screen_Start\nmatch start");
+    EXPECT_EQ(Profile().currentSkinHatNames[1], Card("crown").Config->Name);
+}
+
 TEST_F(CollectionTest, WithoutCardsUpgradesAreBoughtWhileTheGoldLastsAndCountInTheMatch) {
     Configure(R"({"GameConfiguration": {"metaEnabled": false}})");
     StartAtLeague(1);

@@ -49,6 +49,15 @@ void WearTypicalCards(DeckManager& deck, int league) {
     }
 }
 
+// The menu's players do this as cards are equipped, but they are not there yet.
+void LookAsTheCardsSay(const DeckManager& deck, GameSaveData& profile) {
+    for (int slot = 0; slot < kCharacterSlots; ++slot) {
+        profile.currentSkinModelNames[slot] = deck.GetSelectedCardOfType(CardClass::Character, slot)->ID;
+        profile.currentSkinHatNames[slot] = deck.GetSelectedCardOfType(CardClass::Hat, slot)->Name;
+        profile.currentSkinOutfitNames[slot] = deck.GetSelectedCardOfType(CardClass::Outfit, slot)->Name;
+    }
+}
+
 }  // namespace
 
 void StartAtLeague(Driver& driver, int league) {
@@ -59,6 +68,7 @@ void StartAtLeague(Driver& driver, int league) {
     const auto hasDeck = [] { return static_cast<bool>(DeckManager::Instance()); };
     if (!driver.RunUntil(hasDeck, kBootSeconds)) throw Failure("the game did not boot");
     WearTypicalCards(*DeckManager::Instance(), league);
+    EditProfile([](GameSaveData& profile) { LookAsTheCardsSay(*DeckManager::Instance(), profile); });
 }
 
 }  // namespace playtest

@@ -31,6 +31,13 @@ Ledger::Ledger(Holdings opening) : expected_(std::move(opening)) {
     });
 }
 
+void Ledger::BookRestart() {
+    for (auto& [name, amount] : expected_) {
+        const DeckCardGenericConfig* card = DeckManager::Instance()->GetCardConfig(name);
+        if (card && card->IsDefault) amount = std::max(amount, 1);
+    }
+}
+
 void Ledger::BookTransaction(const std::string& analyticsLine) {
     const DataNode event = DataNode::Parse(analyticsLine, "analytics");
     const auto item = event.Get<std::string>("item", "");

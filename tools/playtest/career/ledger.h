@@ -18,6 +18,8 @@ class Ledger : public engine::Tracked {
 public:
     explicit Ledger(Holdings opening);
 
+    // A card that is owned from the start gets a copy whenever the game starts without one.
+    void BookRestart();
     const Holdings& Expected() const { return expected_; }
 
 private:
