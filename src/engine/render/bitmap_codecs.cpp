@@ -58,6 +58,11 @@ bool IsSaneJpeg(Bytes bytes) {
     return false;
 }
 
+// SDL keeps its last error for each thread, and frees it only for threads that it started itself.
+struct ThreadErrorText {
+    ~ThreadErrorText() { SDL_TLSCleanup(); }
+};
+
 Stream Reading(const void* data, std::size_t size) {
     return {SDL_RWFromConstMem(data, static_cast<int>(size)), SDL_RWclose};
 }
@@ -95,6 +100,7 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(Bytes bytes) {
+    [[maybe_unused]] thread_local const ThreadErrorText errorText;
     if (bytes.size() > kMaxFileBytes) return std::nullopt;
     if (IsSanePng(bytes)) return Adopt(IMG_LoadPNG_RW(Reading(bytes.data(), bytes.size()).get()));
     if (IsSaneJpeg(bytes)) return Adopt(IMG_LoadJPG_RW(Reading(bytes.data(), bytes.size()).get()));

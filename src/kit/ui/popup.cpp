@@ -8,6 +8,7 @@ namespace VARNOKGameKit {
 
 void Popup::DisplayPopup() {
     if (isDisplayed) return;
+    Log::Info("Showing {}", Self().name);
     Self().SetActive(true);
     if (transitions) transitions->PlayIntro();
     if (closeButton) closeButton->OnClick.Subscribe(this, &Popup::CloseButton_OnClick);

@@ -1,6 +1,7 @@
 #include "engine/ui/text_field.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text_label.h"
 #include "support/finger_test.h"
@@ -12,6 +13,9 @@ namespace {
 
 class TextFieldTest : public FingerTest {
 protected:
+    // A field that is still being edited reports its text as it goes, so it must go before `ended`.
+    void TearDown() override { Scenes::DestroyEverything(); }
+
     TextField& AddField(float y) {
         const BuildScope scope;
         TextField& made = AddSurface({800, 120}).Add<TextField>();
