@@ -27,6 +27,11 @@ protected:
     std::string Screen() { return State()["screen"].As<std::string>(); }
 };
 
+TEST_F(LeaguesTest, APlayerWithoutGoldFindsALowerLeagueToEnter) {
+    playtest::StartAtLeague(Game(), 7);
+    EXPECT_EQ(Play("profile currentGolds 0\ncareer 1")["matches"].As<int>(), 1);
+}
+
 TEST_F(LeaguesTest, AnEntryIsPaidOnceAndTheSearchLeadsToTheMatch) {
     OpenLeagues(2, "profile currentGolds 1000");
     const AnalyticsLog analytics;

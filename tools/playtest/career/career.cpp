@@ -3,6 +3,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_pointer.h"
+#include "engine/ui/ui_rect.h"
 #include "kit/ui/game_screen.h"
 #include "kit/ui/popup.h"
 #include "match/referee/game_manager.h"
@@ -13,8 +14,8 @@
 #include "menus/tutorial/ui_tutorial_manager.h"
 #include "playtest/career/way_back.h"
 #include "playtest/profile_access.h"
-#include "progression/leagues/leagues_manager.h"
 #include "progression/chests/chest_events.h"
+#include "progression/leagues/leagues_manager.h"
 
 namespace playtest {
 namespace {
@@ -116,12 +117,26 @@ void Career::EnterName() {
     driver_.Wait(kSecondsBetweenLooks);
 }
 
-// The highest that it can pay for, or else the highest for a video.
+// The highest that it can enter for gold or for a video. The first is free to those who cannot pay.
 void Career::EnterLeague() {
-    const std::string card = fmt::format("League{}/", Profile().lastLeagueNumber);
-    const bool canPay = Profile().currentGolds >= LeaguesManager::GetCost(Profile().lastLeagueNumber);
-    if (Tap(card + "btn_Start") || Tap(card + (canPay ? "btn_paidStart" : "_rvButton"))) return;
-    Tap("btn_Start") || Tap("_rvButton") || Tap("btn_paidStart");
+    for (int league = Profile().lastLeagueNumber; league >= 0; --league) {
+        const bool canPay = Profile().currentGolds >= LeaguesManager::GetCost(league);
+        for (const char* way : {"btn_Start", canPay ? "btn_paidStart" : "_rvButton"}) {
+            const std::string name = fmt::format("League{}/{}", league, way);
+            const std::vector<Handle<Object>> found = FindObjects(name);
+            if (found.empty() || !found.front()->IsActiveInHierarchy()) continue;
+            if (!Tap(name)) DragTowardTheMiddle(*found.front());
+            return;
+        }
+    }
+}
+
+void Career::DragTowardTheMiddle(const Object& object) {
+    constexpr double kDragSeconds = 1.0;
+    const Vec2 middle = driver_.PointAt({0.5f, 0.5f});
+    const Vec2 reach(0.8f * middle.x, 0.6f * middle.y);
+    const Vec2 offset = object.Get<UiRect>()->WorldRect().Center() - middle;
+    driver_.Swipe(middle + glm::clamp(offset, -reach, reach), middle, kDragSeconds);
 }
 
 bool Career::Tap(std::string_view name) {

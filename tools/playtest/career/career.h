@@ -31,6 +31,7 @@ private:
     bool AnswerPopup();
     void EnterName();
     void EnterLeague();
+    void DragTowardTheMiddle(const engine::Object& object);
     bool RunErrand();
     bool BuyUpgrade();
     bool StartABagsTimer();
@@ -45,7 +46,7 @@ private:
     int matches_ = 0;
     int wins_ = 0;
     bool hasTrained_ = false;  // since the last match, in a game without cards
-    int progress_ = 0;  // grows with every serve, match, bag and upgrade
+    int progress_ = 0;         // grows with every serve, match, bag and upgrade
     int seenProgress_ = 0;
     double progressTime_;
 };
