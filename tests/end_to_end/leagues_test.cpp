@@ -118,6 +118,14 @@ TEST_F(LeaguesTest, ANewLeagueIsCelebratedOnceAndCanThenBeEntered) {
     EXPECT_EQ(Screen(), "Screen_Matchmaking");
 }
 
+TEST_F(LeaguesTest, TheFirstLeagueStaysOpenForAPlayerWhoLooksAndGoesBack) {
+    OpenLeagues(1, "wait 0.2\nprofile lastLeagueNumber 0\nprofile leagueUnlocked true\nprofile leagueActivated false");
+    Play(
+        "wait 2\ntap btn_Back\nuntil Screen_Start\nwait 0.5\ntap btn_Start\nuntil Screen_Leagues\ntap "
+        "League1/btn_Start");
+    EXPECT_EQ(Screen(), "Screen_Matchmaking");
+}
+
 TEST_F(LeaguesTest, WithoutTheMetaGameThereAreNoTeamStatsAndNoGoldForGems) {
     Configure(R"({"GameConfiguration": {"metaEnabled": false, "staminaEnabled": false}})");
     OpenLeagues(2, "profile currentGolds 149");

@@ -80,7 +80,7 @@ TEST_F(SoakTest, AKilledCareerLeavesNoExchangeHalfMade) {
     ASSERT_EQ(Process(start(dataDirectory)).Wait(), 0);
     const auto wholeRun = std::chrono::steady_clock::now() - before;
 
-    Random random;
+    Random random(Amount("SOAK_FIRST_SEED", 0));
     for (int kill = 0; kill < Amount("SOAK_KILLS", 6); ++kill) {
         const TemporaryFolder folder;
         Process victim(start(folder));

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kWinsForEachLeague = 10;
 constexpr int kRatingForEachLeague = 100;
-constexpr int kWinsWorthOfGold = 10;
+constexpr double kWinsWorthOfGold = 10.0;
 constexpr int kSpareCopies = 3;
 constexpr double kBootSeconds = 1.0;
 
@@ -31,7 +31,7 @@ void ReachLeague(GameSaveData& profile, int league) {
     profile.leagueActivated = true;
     profile.leagueUnlocked = false;
     profile.currentTrophies = LeaguesManager::GetMinimumTrophiesToParticipate(league);
-    profile.currentGolds = LeaguesManager::GetCoinReward(league) * kWinsWorthOfGold;
+    profile.currentGolds = RoundToInt(LeaguesManager::GetCoinReward(league) * kWinsWorthOfGold);
 }
 
 // What the league's opponents wear is what is typical of it.

@@ -33,6 +33,8 @@ void Screen_Leagues::PlaySelectedSound() { SoundManager::Instance()->PlayOnce("S
 
 void Screen_Leagues::OnEnable() {
     btn_Back->OnClick.Subscribe(this, &Screen_Leagues::BackButton_OnClick);
+    // The matches before the leagues leave the player in league 0, which has no panel and earns no trophies.
+    if (SaveManager::currentSave->lastLeagueNumber == 0) LeaguesManager::Instance()->CompleteCurrentLeague();
     leaguePanels = leagueContainer->GetAllInChildren<LeaguePanel>();
     for (int index = 0; const Handle<LeaguePanel>& panel : leaguePanels) {
         panel->LeagueInfo = Loader::Instance()->GetLeagueInfo(index++);
