@@ -1,3 +1,4 @@
+#include "engine/ui/fade_group.h"
 #include "match/court/court_side.h"
 #include "match/player/auto_movement.h"
 #include "match/player/volley_character.h"
@@ -49,6 +50,10 @@ TEST_F(CollectionTest, ANewCardIsUpgradedOnceForItsPriceAlsoThroughTheMissingGol
     EXPECT_EQ(card.GetPowerLevel(), level + 2);
     EXPECT_EQ(Profile().currentGolds, 0);
     EXPECT_LT(Profile().currentGems, gems);
+
+    Play("tap PopupGearStats/closeButton\nwait 1");
+    OpenDetails("bandana");
+    EXPECT_EQ(FadeGroup::Of(*playtest::FindObjects("gearCard/Flash").at(0)).alpha, 0.0f);
 }
 
 TEST_F(CollectionTest, AnEquippedCardCanBeSwappedAndCountsInTheNextMatch) {

@@ -11,12 +11,13 @@ constexpr float kSwellSeconds = 0.66f;
 void AddFlourish(TransitionPlayer& player, Widget card, Widget rays, Widget flash) {
     const UiPose swollen{.scale = 1.22f, .degrees = 4.0f};
     const UiPose unseen{.alpha = 0.0f};
-    player.intro = {{card, {}, swollen, kSwellSeconds, Ease::InBack},
-                    {card, swollen, {}, 0.7f, Ease::OutBounce, kSwellSeconds},
-                    {flash, unseen, {}, kSwellSeconds, Ease::InCubic},
-                    {flash, {}, unseen, 0.5f, Ease::OutQuad, kSwellSeconds},
-                    {rays, {.scale = 0.0f}, {.scale = 0.0f}, kSwellSeconds},
-                    {rays, {.scale = 0.4f}, {.scale = 1.6f, .degrees = 50.0f, .alpha = 0.0f}, 1.2f, Ease::OutCubic, kSwellSeconds}};
+    player.intro = {
+        {card, {}, swollen, kSwellSeconds, Ease::InBack},
+        {card, swollen, {}, 0.7f, Ease::OutBounce, kSwellSeconds},
+        {flash, unseen, {}, kSwellSeconds, Ease::InCubic},
+        {flash, {}, unseen, 0.5f, Ease::OutQuad, kSwellSeconds},
+        {rays, {.scale = 0.0f}, {.scale = 0.0f}, kSwellSeconds},
+        {rays, {.scale = 0.4f}, {.scale = 1.6f, .degrees = 50.0f, .alpha = 0.0f}, 1.2f, Ease::OutCubic, kSwellSeconds}};
 }
 
 void AddCard(PopupGearStats& popup, Widget body) {
@@ -25,7 +26,11 @@ void AddCard(PopupGearStats& popup, Widget body) {
     const Widget rays = Picture(frame, "Rays", "effects/rays").Size(800.0f).Tint(Palette::kAction);
     const Widget card = DeckCard(frame, "gearCard");
     const Widget flash = Layer(card, "Flash").Look(Looks::Flat(kWhite, 32.0f));
-    for (const Widget& effect : {rays, flash}) FadeGroup::Of(effect.Self()).alpha = 0.0f;
+    // The flourish's player leaves what it has faded opaque when the popup closes.
+    for (const Widget& effect : {rays, flash}) {
+        FadeGroup& fade = FadeGroup::Of(effect.Self());
+        popup.OnDisplay.Subscribe(&fade, [&fade] { fade.alpha = 0.0f; });
+    }
     popup.gearCard = card;
     popup.upgradeAnimator = frame.Add<TransitionPlayer>();
     AddFlourish(*popup.upgradeAnimator, card, rays, flash);
@@ -37,7 +42,8 @@ void AddCard(PopupGearStats& popup, Widget body) {
     popup.txtRarity = rarity;
     rarity.Get<LocalizedLabel>().upperCase = true;
     popup.txtGearMaxLevel = Label(facts, "txtGearMaxLevel", {}, Styles::kBody.Sized(44.0f));
-    popup.btn_maxStats = Button(facts, "btn_maxStats", "maxstats", Palette::kPlain, "icons/star").Size(460.0f, Metrics::kTouchTarget);
+    popup.btn_maxStats =
+        Button(facts, "btn_maxStats", "maxstats", Palette::kPlain, "icons/star").Size(460.0f, Metrics::kTouchTarget);
     popup.equippedByOtherTxt = Paragraph(facts, "equippedByOtherTxt", {}, Styles::kSmall.Sized(38.0f));
 }
 
