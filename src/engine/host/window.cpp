@@ -5,14 +5,16 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/host/backend/input_translator.h"
 #include "engine/host/options.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver holds some memory in its globals for good. Unloading it would make that look like a leak.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
 
 namespace engine {
 namespace {
@@ -73,10 +75,6 @@ struct Window::Backend {
     Backend(const char* driver, const char* failure) : video(driver, failure) {}
 
     void Create(const std::string& title, PixelSize size, Uint32 flags) {
-#ifdef __SANITIZE_ADDRESS__
-        // The GL driver never frees what it allocates as it starts, and is unloaded before leaks are looked for.
-        const __lsan::ScopedDisabler driverStart;
-#endif
         RequestGles3();
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                       size.height, SDL_WINDOW_OPENGL | flags));
