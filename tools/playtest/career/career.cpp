@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kSecondsBetweenLooks = 0.6;
 constexpr double kPatience = 120.0;
+constexpr double kPatienceInARally = 600.0;  // two spent teams can lob for minutes
 constexpr int kMatchesInASitting = 3;
 constexpr std::chrono::hours kBetweenSittings(5);
 
@@ -79,7 +80,8 @@ bool Career::IsLost() const {
 // A lesson of the guided match has no serves to count, but its pages are progress too.
 void Career::CheckProgress() {
     if (std::exchange(seenProgress_, progress_) != progress_) progressTime_ = Time::RealNow();
-    if (Time::RealNow() - progressTime_ > kPatience) throw Failure("no progress on " + ScreenName());
+    const double patience = UIManager::Instance() && IsInARally() ? kPatienceInARally : kPatience;
+    if (Time::RealNow() - progressTime_ > patience) throw Failure("no progress on " + ScreenName());
 }
 
 void Career::Choose() {
