@@ -136,7 +136,10 @@ TEST_F(SaveManagerTest, AKillInTheMiddleOfSavingLeavesTheOldOrTheNewProfile) {
         int lastSaved = 0;
         const auto hearOfASave = [&] { return read(ends[0], &lastSaved, sizeof(int)) > 0; };
         ASSERT_TRUE(hearOfASave());
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 5000)));
+        // Anywhere in the next two saves, however long one takes on this machine.
+        const auto before = std::chrono::steady_clock::now();
+        ASSERT_TRUE(hearOfASave());
+        std::this_thread::sleep_for((std::chrono::steady_clock::now() - before) * 2.0f * random.Value());
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         while (hearOfASave()) continue;
