@@ -7,10 +7,11 @@ namespace Widgets {
 namespace {
 
 // A picture and a text in a hollow of the panel; returns the text.
-Widget Message(Widget body, std::string_view icon, float iconSide, const Words& words = {}) {
+Widget Message(Widget body, std::string_view icon, float iconSide, const Words& words = {},
+               const TextStyle& style = Styles::kBody) {
     const Widget well = Column(body, "Message").Look(Looks::Well()).Pad({36.0f, 52.0f, 36.0f, 52.0f});
     if (!icon.empty()) Icon(well, icon, iconSide).Enters(Entrance::Pop, 0.1f);
-    return Paragraph(well, "text_info", words);
+    return Paragraph(well, "text_info", words, style);
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ void AddYesNoPopup(const UiLayers& ui) {
     const auto [popup, body, root] = Dialog<PopupYesNo>(ui.questions, "PopupYesNo", {});
     ui.gamePopups.popupYesNo = popup;
     popup.text_title = root.Part("Title").Named("text_title");
-    popup.text_info = Message(body, "icons/whistle", 170.0f);
+    // Outlined, because a question may pick out a name in a pale colour.
+    popup.text_info = Message(body, "icons/whistle", 170.0f, {}, Styles::kStrong);
 
     const Widget answers = Row(body, "Answers");
     popup.noButton = Button(answers, "noButton", "no", Palette::kDanger).Flex();
