@@ -25,15 +25,21 @@ public:
     }
 
     int Matches() const { return earlierMatches_ + sitting_->career.Matches(); }
-    double Days() const { return std::chrono::duration<double, std::chrono::days::period>(WallClock::Now() - kDefaultNow).count(); }
+    double Days() const {
+        return std::chrono::duration<double, std::chrono::days::period>(WallClock::Now() - kDefaultNow).count();
+    }
 
     template <class Condition>
     void PlayUntil(Condition done) {
         while (!done()) sitting_->career.Act();
         if (sitting_->driver.ErrorsLogged() > 0) throw Failure("an error was logged");
     }
-    void PlayTo(int matches) { PlayUntil([&] { return Matches() >= matches; }); }
-    void PlayFor(double seconds) { PlayUntil([end = Time::RealNow() + seconds] { return Time::RealNow() >= end; }); }
+    void PlayTo(int matches) {
+        PlayUntil([&] { return Matches() >= matches; });
+    }
+    void PlayFor(double seconds) {
+        PlayUntil([end = Time::RealNow() + seconds] { return Time::RealNow() >= end; });
+    }
 
     void Restart() {
         earlierMatches_ = Matches();
@@ -102,7 +108,8 @@ void BooksBalanceAcrossRestarts(benchmark::State& state) {
             books = ledger.Expected();
             for (const auto& [name, held] : CurrentHoldings()) {
                 if (held == books[name]) continue;
-                throw Failure(fmt::format("after match {}: {} {} held, {} booked", player.Matches(), held, name, books[name]));
+                throw Failure(
+                    fmt::format("after match {}: {} {} held, {} booked", player.Matches(), held, name, books[name]));
             }
             ++state.counters["restarts"];
         }
@@ -133,7 +140,8 @@ void MemoryOfALongSitting(benchmark::State& state) {
         for (const int matches : {10, 100, 200}) {
             player.PlayTo(matches);
             const struct mallinfo2 heap = mallinfo2();
-            state.counters[fmt::format("heap_mb_after_{}", matches)] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+            state.counters[fmt::format("heap_mb_after_{}", matches)] =
+                static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
         }
     });
 }

@@ -24,11 +24,13 @@ public:
 
     void Report(benchmark::State& state) const {
         std::vector<int> rallies;
-        for (const MatchRecord& record : records_) rallies.insert(rallies.end(), record.rallies.begin(), record.rallies.end());
+        for (const MatchRecord& record : records_)
+            rallies.insert(rallies.end(), record.rallies.begin(), record.rallies.end());
         std::ranges::sort(rallies);
         state.counters["won"] = Sum(&MatchRecord::won) / static_cast<double>(records_.size());
         state.counters["median_rally"] = rallies[rallies.size() / 2];
-        state.counters["good_presses_hit"] = Sum(&MatchRecord::goodPressesHit) / std::max(1.0, Sum(&MatchRecord::goodPresses));
+        state.counters["good_presses_hit"] =
+            Sum(&MatchRecord::goodPressesHit) / std::max(1.0, Sum(&MatchRecord::goodPresses));
         state.counters["good_shots_in_net"] = Sum(&MatchRecord::goodShotsInNet);
         state.counters["worst_landing"] = std::ranges::max(records_, {}, &MatchRecord::worstLanding).worstLanding;
         state.counters["x_real_time"] = Sum(&MatchRecord::gameSeconds) / Sum(&MatchRecord::cpuSeconds);
@@ -67,17 +69,19 @@ void MatchesInEveryLeague(benchmark::State& state, const char* flags) {
     season.Report(state);
 }
 
-#define BALANCE(league, skill) \
-    BENCHMARK_CAPTURE(Matches, league_##league##_##skill, league, Skill::skill)->Iterations(100)->Unit(benchmark::kMillisecond)
+#define BALANCE(league, skill)                                                  \
+    BENCHMARK_CAPTURE(Matches, league_##league##_##skill, league, Skill::skill) \
+        ->Iterations(100)                                                       \
+        ->Unit(benchmark::kMillisecond)
 BALANCE(1, Idle);
 BALANCE(1, Novice);
 BALANCE(1, Average);
 BALANCE(8, Average);
 BALANCE(8, Expert);
 
-#define FLIPPED(flag, value)                                               \
+#define FLIPPED(flag, value)                                                \
     BENCHMARK_CAPTURE(MatchesInEveryLeague, flag, "\"" #flag "\": " #value) \
-        ->Iterations(kLeagues * kSkills)                                   \
+        ->Iterations(kLeagues* kSkills)                                     \
         ->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(MatchesInEveryLeague, defaults, "")->Iterations(1000)->Unit(benchmark::kMillisecond);
 FLIPPED(staminaEnabled, false);

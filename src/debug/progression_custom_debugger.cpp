@@ -5,9 +5,9 @@
 #include "debug/debug_input.h"
 #include "debug/if_present.h"
 #include "kit/save/save_manager.h"
-#include "progression/deck/deck_manager.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/upgrades/upgrade_panel.h"
+#include "progression/deck/deck_manager.h"
 
 namespace {
 

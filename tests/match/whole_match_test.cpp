@@ -35,8 +35,8 @@ TEST_F(WholeMatchTest, EveryKindOfPlayHappensOnBothSidesAndIsFair) {
         EXPECT_EQ(record.goodShotsInNet, 0);
         EXPECT_LT(record.worstLanding, 0.3f);
     }
-    for (const char* kind : {"serve", "receive", "set", "attack", "smash", "high_dig", "low_dig", "full_block",
-                             "exhaustion", "ground"}) {
+    for (const char* kind :
+         {"serve", "receive", "set", "attack", "smash", "high_dig", "low_dig", "full_block", "exhaustion", "ground"}) {
         EXPECT_GT(player[kind], 0) << kind;
         EXPECT_GT(opponent[kind], 0) << kind;
     }
@@ -55,8 +55,9 @@ TEST_F(WholeMatchTest, SkillDecidesAndOneSeedGivesOneMatch) {
 }
 
 TEST_F(WholeMatchTest, AMatchEndsWithAnyOneFlagFlipped) {
-    for (const char* flag : {"staminaEnabled", "timingEnabled", "timedServiceEnabled", "blockEnabled", "earlyAttackEnabled",
-                             "metaEnabled", "statsAdditionalEffectsEnabled", "improvedAI", "improvedBlock"}) {
+    for (const char* flag :
+         {"staminaEnabled", "timingEnabled", "timedServiceEnabled", "blockEnabled", "earlyAttackEnabled", "metaEnabled",
+          "statsAdditionalEffectsEnabled", "improvedAI", "improvedBlock"}) {
         SCOPED_TRACE(flag);
         Configure(fmt::format(R"({{"GameConfiguration": {{"{}": false, "scoreToWin": 2}}}})", flag));
         EXPECT_GT(PlayMatch(5, Skill::Average, 3).player["receive"], 0);

@@ -5,6 +5,7 @@
 #include "content/match/level_scene.h"
 #include "content/scenes.h"
 #include "content/sound/sound_content.h"
+#include "content/tutorial/tutorial_content.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "match/ball/ball.h"
@@ -13,7 +14,6 @@
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
 #include "support/progression_test.h"
-#include "content/tutorial/tutorial_content.h"
 
 // The real teams and ball on a bare court. The level is never started, so nobody serves, defends or scores unless
 // the test says so.

@@ -9,9 +9,9 @@
 #include "match/hud/screen_hud.h"
 #include "match/referee/level_manager.h"
 #include "menus/navigation/ui_manager.h"
+#include "menus/tutorial/tutorial_manager.h"
 #include "progression/leagues/league_info.h"
 #include "services/publisher/publisher.h"
-#include "menus/tutorial/tutorial_manager.h"
 
 namespace Volley {
 namespace {
@@ -23,7 +23,9 @@ constexpr float kSettleSeconds = 0.1f;
 
 std::string Loader::LevelScene(int levelSceneIndex) { return fmt::format("Level_{}", levelSceneIndex); }
 
-void Loader::StartFirstLoading() { SaveManager::currentSave->IsFirstLaunch() ? LoadCurrentLeagueLevel(true) : LoadMainMenu(true); }
+void Loader::StartFirstLoading() {
+    SaveManager::currentSave->IsFirstLaunch() ? LoadCurrentLeagueLevel(true) : LoadMainMenu(true);
+}
 
 void Loader::LoadMainMenu(bool withUI) { Load(withUI, {kMainMenuScene}); }
 

@@ -4,11 +4,11 @@
 #include "content/catalogue/catalogue.h"
 #include "progression/ads/ads_manager.h"
 #include "progression/chests/chests_manager.h"
+#include "progression/consumables/consumables_manager.h"
 #include "progression/deck/deck_manager.h"
 #include "progression/matchmaking/matchmaking_manager.h"
 #include "progression/matchmaking/random_pseudo_generator.h"
 #include "progression/shop/talvex_iap_manager.h"
-#include "progression/consumables/consumables_manager.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ void AddPurchases(Object& object, const Catalogue::Shop& shop) {
     auto& purchases = object.Add<TalvexIAPManager>();
     purchases.RVIcon = Sprite::Named("icons/video");
     for (const auto& offer : shop.allOffers) {
-        if (auto product = std::dynamic_pointer_cast<IAPPurchaseConfig>(offer)) purchases.PurchaseConfigs.push_back(product);
+        if (auto product = std::dynamic_pointer_cast<IAPPurchaseConfig>(offer))
+            purchases.PurchaseConfigs.push_back(product);
     }
 }
 

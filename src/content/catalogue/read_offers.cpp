@@ -49,7 +49,8 @@ Offer ReadPayment(const DataNode& node) {
 
 TransactionPlacement ReadPlacement(const DataNode& node) {
     using enum TransactionPlacement;
-    for (const auto placement : {shop, shop_rv, popup_consumable, shop_starter_pack, shop_daily_deal, shop_chests, shop_league_deals}) {
+    for (const auto placement :
+         {shop, shop_rv, popup_consumable, shop_starter_pack, shop_daily_deal, shop_chests, shop_league_deals}) {
         if (node.As<std::string>() == NameOf(placement)) return placement;
     }
     node.Fail("is no placement of the shop");
@@ -114,7 +115,8 @@ private:
 
     void ReadLoot(const DataNode& node, PurchaseConfig& offer) const {
         if (node.Has("Chest")) {
-            offer.Chest = ReadReference(node["Chest"], catalogue_.chestSets.front()._configs, &ChestConfig::ID, "chest").get();
+            offer.Chest =
+                ReadReference(node["Chest"], catalogue_.chestSets.front()._configs, &ChestConfig::ID, "chest").get();
             offer.ChestAmount = 1;
             node.Read("ChestIgnoreLevel", offer.ChestIgnoreLevel);
         }

@@ -28,7 +28,8 @@ void Surroundings(Sculptor& s) {
     FeatherFlag(s, {-8.6f, 3.2f, -30}, kYellow);
     LifeguardTower(s, {8.6f, 15.5f, 25});
     Sandcastle(s, {-2.6f, 10.5f, 20});
-    for (const Spot& spot : Spots{{-6.4f, 16.5f, 0, 1.7f}, {-5.2f, 16.2f, 0, 0.8f}}) Rock(s, spot, Color::Hex(0xB9AFA6));
+    for (const Spot& spot : Spots{{-6.4f, 16.5f, 0, 1.7f}, {-5.2f, 16.2f, 0, 0.8f}})
+        Rock(s, spot, Color::Hex(0xB9AFA6));
 }
 
 void AddScenery(Object& root) {

@@ -1,6 +1,7 @@
 #include "content/match/level_scene.h"
 
 #include "app/loading/loader.h"
+#include "content/courts/courts.h"
 #include "content/match/match_layers.h"
 #include "engine/core/data_node.h"
 #include "engine/physics/collider.h"
@@ -9,7 +10,6 @@
 #include "match/ball/ball.h"
 #include "match/court/court.h"
 #include "match/player/character_physics.h"
-#include "content/courts/courts.h"
 #include "match/referee/level_manager.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "content/menu_scene/main_menu_scene.h"
 
 #include "content/characters/athlete.h"
+#include "content/courts/menu_beach.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/core/data_node.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/render/camera.h"
 #include "kit/sound/main_menu_music.h"
-#include "content/courts/menu_beach.h"
 #include "menus/scene/main_menu_scene_manager.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "menus/start/screen_start.h"
 #include "menus/tabs/ui_tabs_manager.h"
 #include "menus/tutorial/ui_tutorial_manager.h"
-#include "progression/chests/views/chest_timer_slot.h"
 #include "progression/chests/chest_config.h"
-#include "progression/deck/deck_manager.h"
+#include "progression/chests/views/chest_timer_slot.h"
 #include "progression/consumables/views/popup_consumables.h"
+#include "progression/deck/deck_manager.h"
 
 using namespace Widgets;
 
@@ -58,7 +58,9 @@ UITutorial WayToCard(CardWanted wanted, Handle<UIButton> button, const std::stri
             return card ? Handle<Object>(find(*card)) : nullptr;
         };
     };
-    const auto lineupTab = [](const DeckCardInstance&) -> Object& { return UITabsManager::Instance()->tabLineup->Self(); };
+    const auto lineupTab = [](const DeckCardInstance&) -> Object& {
+        return UITabsManager::Instance()->tabLineup->Self();
+    };
     return {{{withCard(lineupTab), terms + "Tab"},
              {withCard(SlotFor), terms + "Slot", kScreenChange},
              {withCard(ListedWidgetOf), terms + "Card", kScreenChange},
@@ -66,7 +68,8 @@ UITutorial WayToCard(CardWanted wanted, Handle<UIButton> button, const std::stri
 }
 
 Handle<Object> SlotOfTheFirstChest() {
-    for (const auto& slot : UIManager::Instance()->GameScreens().screenStart->Self().GetAllInChildren<ChestTimerSlot>()) {
+    for (const auto& slot :
+         UIManager::Instance()->GameScreens().screenStart->Self().GetAllInChildren<ChestTimerSlot>()) {
         if (slot->Chest() && slot->Chest()->OpensInstantly) return slot->uiButtonBis->Self();
     }
     return {};
@@ -79,7 +82,8 @@ void AddBubble(UITutorialManager& guide, Widget parent) {
     guide.bubbleArrowRectTransform = arrow.At(Anchor::kBottom, {0.0f, -26.0f});
     Layer(bubble, "Panel").Look(Looks::Panel());
     Icon(bubble, "avatars/coach", 150.0f).At(Anchor::kLeft, {32.0f, 0.0f});
-    const Widget text = Paragraph(bubble, "bubbleTmp", {}, Styles::kBody.Sized(46.0f).Left()).Fill({210.0f, 24.0f, 32.0f, 20.0f});
+    const Widget text =
+        Paragraph(bubble, "bubbleTmp", {}, Styles::kBody.Sized(46.0f).Left()).Fill({210.0f, 24.0f, 32.0f, 20.0f});
     guide.localize = LocalizedLabel::Of(text.Get<TextLabel>());
     text.Add<ConvertBracketIntoColorTag>();
     guide.bubbleRectTransform = bubble;
@@ -88,7 +92,10 @@ void AddBubble(UITutorialManager& guide, Widget parent) {
 void AddOverlay(UITutorialManager& guide, Widget layer) {
     const Widget container = Layer(layer, "MenuGuide");
     guide.container = container;
-    Layer(container, "dimBackground").Look(Looks::Flat(Palette::kInk.WithAlpha(0.65f))).Solid().Add<Canvas>(UITutorialManager::kDimOrder);
+    Layer(container, "dimBackground")
+        .Look(Looks::Flat(Palette::kInk.WithAlpha(0.65f)))
+        .Solid()
+        .Add<Canvas>(UITutorialManager::kDimOrder);
     const Widget above = Layer(container, "Pointers");
     above.Add<Canvas>(UITutorialManager::kPointerOrder);
     AddBubble(guide, above);
@@ -106,7 +113,8 @@ void AddMenuGuide(const UiLayers& ui) {
     guide.lootboxTutorial = {{{SlotOfTheFirstChest, "Guide/bag"}}};
     guide.lineupTutorial = WayToCard(CanBeUpgraded, cardPopup.upgradeButton, "Guide/upgrade");
     guide.upgradeTutorial = WayToCard(CanBeEquipped, cardPopup.equipButton, "Guide/equip");
-    const Handle<Object> freeBoosters = ui.gamePopups.popupConsumables->tutoBottomContainer->FindDescendant("btnPurchase");
+    const Handle<Object> freeBoosters =
+        ui.gamePopups.popupConsumables->tutoBottomContainer->FindDescendant("btnPurchase");
     guide.consumableTutorial = {{{Always(ui.gameScreens.screenStart->btn_Consumables->Self()), "Guide/boosters"},
                                  {Always(freeBoosters), "Guide/freeBoosters", kScreenChange}}};
 }

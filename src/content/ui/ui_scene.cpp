@@ -6,6 +6,7 @@
 #include "content/tutorial/tutorial_content.h"
 #include "content/ui/popups/general_popups.h"
 #include "content/ui/popups/round_trip_popups.h"
+#include "content/ui/screens/chest_views.h"
 #include "content/ui/screens/hud_screen.h"
 #include "content/ui/screens/menu_screens.h"
 #include "content/ui/shop/shop_content.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/safe_area.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
-#include "content/ui/screens/chest_views.h"
 
 using namespace Widgets;
 

@@ -1,11 +1,11 @@
 #include <ranges>
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/ui_pointer.h"
-#include "engine/input/input.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
+#include "kit/camera/camera_manager.h"
 #include "kit/character/character_body.h"
 #include "kit/character/character_model.h"
-#include "kit/camera/camera_manager.h"
 
 namespace VARNOKGameKit {
 namespace {

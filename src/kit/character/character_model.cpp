@@ -2,11 +2,11 @@
 
 #include "engine/animation/spring_chain.h"
 #include "engine/effects/particle_emitter.h"
-#include "match/referee/level_manager.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "match/referee/level_manager.h"
 
 namespace VARNOKGameKit {
 namespace {

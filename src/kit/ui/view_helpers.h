@@ -11,7 +11,8 @@ inline void SetText(Handle<TextLabel> label, const TextArgument& text) {
     if (label) label->SetText(text.text);
 }
 
-inline void SetTerm(Handle<TextLabel> label, std::string term, std::vector<TextArgument> arguments = {}, std::string suffix = {}) {
+inline void SetTerm(Handle<TextLabel> label, std::string term, std::vector<TextArgument> arguments = {},
+                    std::string suffix = {}) {
     if (label) LocalizedLabel::Of(*label).SetTerm(std::move(term), std::move(arguments), std::move(suffix));
 }
 

@@ -29,19 +29,19 @@ void CourtSide::PauseBefore(const LaunchData& flight, float lead, void (CourtSid
 }
 
 void CourtSide::Tutorial_Receive() {
-Input().OnInput.Resubscribe(this, &CourtSide::Input_Receive_Tutorial);
-UIManager& ui = *UIManager::Instance();
-PassSettings().MustDig(TouchDistance()) ? ui.DisplayDigTutorial() : ui.DisplayPassTutorial();
+    Input().OnInput.Resubscribe(this, &CourtSide::Input_Receive_Tutorial);
+    UIManager& ui = *UIManager::Instance();
+    PassSettings().MustDig(TouchDistance()) ? ui.DisplayDigTutorial() : ui.DisplayPassTutorial();
 }
 
 void CourtSide::Tutorial_Pass() {
-Input().OnInput.Resubscribe(this, &CourtSide::Input_Pass_Tutorial);
-UIManager::Instance()->DisplayPassTutorial();
+    Input().OnInput.Resubscribe(this, &CourtSide::Input_Pass_Tutorial);
+    UIManager::Instance()->DisplayPassTutorial();
 }
 
 void CourtSide::Tutorial_Attack() {
-Input().OnInput.Resubscribe(this, &CourtSide::Input_Smash_Tutorial);
-UIManager::Instance()->DisplayAttackTutorial();
+    Input().OnInput.Resubscribe(this, &CourtSide::Input_Smash_Tutorial);
+    UIManager::Instance()->DisplayAttackTutorial();
 }
 
 void CourtSide::Input_Receive_Tutorial(Vec3 force) {
@@ -66,8 +66,8 @@ void CourtSide::Input_Smash_Tutorial(Vec3 force) {
 }
 
 void CourtSide::Tutorial_OnInput() {
-UIManager::Instance()->HideTutorial();
-GameManager::Instance()->ResumeTime();
+    UIManager::Instance()->HideTutorial();
+    GameManager::Instance()->ResumeTime();
 }
 
 }  // namespace Volley

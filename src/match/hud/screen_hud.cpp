@@ -7,10 +7,10 @@
 #include "engine/ui/ui_tween.h"
 #include "kit/save/save_manager.h"
 #include "kit/sound/sound_manager.h"
+#include "kit/ui/ui_button.h"
 #include "match/hud/gesture_hint.h"
 #include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
-#include "kit/ui/ui_button.h"
 #include "progression/consumables/consumables_manager.h"
 #include "progression/consumables/views/panel_consumable.h"
 
@@ -53,7 +53,8 @@ void Screen_HUD::Display() {
     for (const auto& overlay : {matchPoint, serviceTutorial, newServiceTutorial, blockTutorial})
         overlay->SetActive(false);
     DisplayServiceTimer(false);
-    panelConsumable->Self().SetActive(App::Instance()->AreConsumablesEnabled() && ConsumablesManager::Instance()->CanUseBooster());
+    panelConsumable->Self().SetActive(App::Instance()->AreConsumablesEnabled() &&
+                                      ConsumablesManager::Instance()->CanUseBooster());
     btnConsumable->OnClick.Resubscribe(this, &Screen_HUD::BtnConsumable_OnClick);
 }
 

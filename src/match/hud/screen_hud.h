@@ -13,7 +13,7 @@ class TextLabel;
 namespace Volley {
 class GestureHint;
 class PanelConsumable;
-}
+}  // namespace Volley
 
 namespace VARNOKGameKit {
 

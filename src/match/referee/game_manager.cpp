@@ -8,12 +8,12 @@
 #include "match/ball/ball.h"
 #include "match/court/court_side.h"
 #include "match/player/volley_character.h"
+#include "menus/tutorial/tutorial_manager.h"
 #include "progression/deck/deck_manager.h"
 #include "progression/leagues/difficulty_settings.h"
 #include "progression/leagues/league_info.h"
 #include "progression/matchmaking/opponent_deck.h"
 #include "services/publisher/analytics.h"
-#include "menus/tutorial/tutorial_manager.h"
 
 // The match's flags, its start, and its hold on time.
 namespace VARNOKGameKit {

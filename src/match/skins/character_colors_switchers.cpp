@@ -1,7 +1,7 @@
 #include "match/skins/character_colors_switchers.h"
 
-#include "menus/navigation/ui_manager.h"
 #include "kit/save/save_manager.h"
+#include "menus/navigation/ui_manager.h"
 
 namespace Volley {
 namespace {
@@ -55,7 +55,8 @@ void InGameCharacterColorsSwitcher::Randomize(std::span<const Kit> kits) const {
 
 void MenuCharactersColorSwitcher::OnFirstFrame() {
     UpdateMaterial();
-    if (const auto menus = UIManager::Instance()) menus->OnCharacterColorSwitch.Subscribe(this, &MenuCharactersColorSwitcher::Paint);
+    if (const auto menus = UIManager::Instance())
+        menus->OnCharacterColorSwitch.Subscribe(this, &MenuCharactersColorSwitcher::Paint);
 }
 
 void MenuCharactersColorSwitcher::UpdateMaterial() { Paint(SaveManager::currentSave->currentPlayerColor); }

@@ -1,5 +1,6 @@
 #include "match/stamina/stamina.h"
 
+#include "app/app.h"
 #include "engine/effects/particle_emitter.h"
 #include "kit/character/character_model.h"
 #include "match/block/block.h"
@@ -9,7 +10,6 @@
 #include "match/referee/game_manager.h"
 #include "match/referee/level_manager.h"
 #include "menus/tutorial/tutorial_manager.h"
-#include "app/app.h"
 #include "progression/consumables/consumables_manager.h"
 
 namespace Volley {
@@ -60,7 +60,8 @@ void Stamina::OnDisable() {
                                                         &character->Block().OnBlockAttempt,
                                                         &GameManager::OnGameNextStep,
                                                         &LevelManager::OnLevelCompleted,
-                                                        &LevelManager::OnLevelFailed, &TutorialManager::OnReset};
+                                                        &LevelManager::OnLevelFailed,
+                                                        &TutorialManager::OnReset};
     for (SubscriberList* event : events) event->UnsubscribeAll(this);
 }
 

@@ -53,7 +53,8 @@ void PopupGearStats::CloseButton_OnClick() {
 }
 
 std::string PopupGearStats::GetColoredPlayerName(int playerIndex) {
-    return "<color=#FFEC70>" + Localization::Translate(DeckManager::Instance()->GlobalConfig->CharacterNames.at(playerIndex)) + "</color>";
+    return "<color=#FFEC70>" +
+           Localization::Translate(DeckManager::Instance()->GlobalConfig->CharacterNames.at(playerIndex)) + "</color>";
 }
 
 void PopupGearStats::UpdateGearInfos() {
@@ -88,7 +89,8 @@ void PopupGearStats::ShowEquipArea() {
 }
 
 bool PopupGearStats::IsEquippedByAnother() const {
-    return !_cardInstance.Config->CanBeUsedByMultipleCharacters && _cardInstance.IsSelectedByCharacter(OtherCharacter()) &&
+    return !_cardInstance.Config->CanBeUsedByMultipleCharacters &&
+           _cardInstance.IsSelectedByCharacter(OtherCharacter()) &&
            !_cardInstance.IsSelectedByCharacter(_selectedCharacterIndex);
 }
 
@@ -119,7 +121,8 @@ void PopupGearStats::UpgradeButton_OnClick() {
     if (_cardInstance.CanUpgrade()) return UpgradeCardInstance();
     const auto moreCoins = PopupManager::Instance()->Popups().popupMoreCoins;
     PopupManager::Instance()->DisplayAdditionalPopup(moreCoins);
-    moreCoins->Init(_cardInstance.UpgradePrice() - SaveManager::currentSave->currentGolds, [this] { UpgradeCardInstance(); });
+    moreCoins->Init(_cardInstance.UpgradePrice() - SaveManager::currentSave->currentGolds,
+                    [this] { UpgradeCardInstance(); });
 }
 
 void PopupGearStats::UpgradeCardInstance() {

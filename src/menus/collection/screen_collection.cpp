@@ -27,7 +27,8 @@ void Screen_Collection::OnCreate() {
     GameScreen::OnCreate();
     for (int slot = 0; slot < kCharacterSlots; ++slot) {
         for (const auto& worn : characters[slot].cards) {
-            worn->OnCardSelected.Subscribe(this, [this, slot](UICard& card) { SetCardSelectScreen(slot, card.Instance()->Config->Class()); });
+            worn->OnCardSelected.Subscribe(
+                this, [this, slot](UICard& card) { SetCardSelectScreen(slot, card.Instance()->Config->Class()); });
         }
     }
     cardSelectBackBtn->OnClick.Subscribe(this, &Screen_Collection::SetGearScreen);
@@ -75,7 +76,8 @@ void Screen_Collection::ShowStatBars() {
     for (int slot = 0; slot < kCharacterSlots; ++slot) {
         StatList& list = *characters[slot].statList;
         const std::vector<int> stats = Deck().Stats.GetPlayerStats(slot);
-        for (size_t stat = 0; stat < stats.size(); ++stat) list.statDisplays.at(stat)->SetValues(stats[stat], kProvisionalCap);
+        for (size_t stat = 0; stat < stats.size(); ++stat)
+            list.statDisplays.at(stat)->SetValues(stats[stat], kProvisionalCap);
         cap = std::max(cap, list.GetStatCap());
     }
     for (const CharacterView& character : characters) character.statList->SetCap(cap);
@@ -99,7 +101,8 @@ void Screen_Collection::InitCardSelectScreen(CardClass cardClass, bool resetVert
     std::vector<DeckCardInstance> cards = Deck().GetAllInstancesOfType(cardClass);
     std::ranges::stable_sort(cards, {}, [](const DeckCardInstance& card) { return card.Config->SeasonRequired(); });
     while (cardList.size() < cards.size()) {
-        cardList.emplace_back(cardTemplate.Instantiate(cardParent))->OnCardSelected.Subscribe(this, &Screen_Collection::OpenDetails);
+        cardList.emplace_back(cardTemplate.Instantiate(cardParent))
+            ->OnCardSelected.Subscribe(this, &Screen_Collection::OpenDetails);
     }
     Handle<UICard> worn;
     for (size_t i = 0; i < cardList.size(); ++i) {
@@ -120,7 +123,9 @@ void Screen_Collection::ShowInList(UICard& widget, const DeckCardInstance& card)
     card.CardIsNew() ? widget.DisplayNewHeader() : widget.HideNewHeader();
 }
 
-void Screen_Collection::ShowEditedStats() { characters[_characterIndex].statDisplay->Init(Deck().Stats.GetPlayerStats(_characterIndex)); }
+void Screen_Collection::ShowEditedStats() {
+    characters[_characterIndex].statDisplay->Init(Deck().Stats.GetPlayerStats(_characterIndex));
+}
 
 // A card that has not been found yet must not be equipped.
 void Screen_Collection::OpenDetails(UICard& widget) {

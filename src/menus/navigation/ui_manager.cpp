@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "kit/save/save_manager.h"
 #include "kit/ui/popup.h"
+#include "menus/collection/screen_collection.h"
 #include "menus/end_level/screen_end_level.h"
 #include "menus/popups/popup_manager.h"
 #include "menus/profile/player_name.h"
@@ -19,7 +20,6 @@
 #include "progression/matchmaking/matchmaking_manager.h"
 #include "progression/matchmaking/views/screen_matchmaking.h"
 #include "progression/shop/views/screen_shop.h"
-#include "menus/collection/screen_collection.h"
 
 namespace VARNOKGameKit {
 namespace {

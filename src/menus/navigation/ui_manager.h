@@ -8,7 +8,7 @@
 namespace Volley {
 class UpgradePanel;
 struct GameInfos;
-}
+}  // namespace Volley
 
 namespace VARNOKGameKit {
 

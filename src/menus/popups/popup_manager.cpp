@@ -5,12 +5,12 @@
 #include "kit/ui/quick_banner_message.h"
 #include "menus/popups/popup_info.h"
 #include "menus/popups/popup_yes_no.h"
+#include "progression/chests/chest_events.h"
+#include "progression/chests/views/popup_lootbox.h"
 #include "progression/shop/packs/popup_shop.h"
 #include "progression/shop/shop_events.h"
 #include "progression/shop/views/iap_wait_view.h"
 #include "progression/shop/views/popup_confirmation.h"
-#include "progression/chests/chest_events.h"
-#include "progression/chests/views/popup_lootbox.h"
 
 namespace VARNOKGameKit {
 
@@ -74,8 +74,10 @@ Routine PopupManager::WaitToExecute(float delay, Callback function) {
 void PopupManager::OnCreate() {
     Singleton::OnCreate();
     using Loots = std::vector<ChestLoot>;
-    ChestEvents::OnChestOpened.Subscribe(this, [this](const Loots& loots, const Callback&) { DisplayLoot(loots).Init(loots.at(0)); });
-    ChestEvents::OnDealBought.Subscribe(this, [this](const Loots& loots, const Callback&) { DisplayLoot(loots).InitAutoOpenLootbox(loots.at(0)); });
+    ChestEvents::OnChestOpened.Subscribe(
+        this, [this](const Loots& loots, const Callback&) { DisplayLoot(loots).Init(loots.at(0)); });
+    ChestEvents::OnDealBought.Subscribe(
+        this, [this](const Loots& loots, const Callback&) { DisplayLoot(loots).InitAutoOpenLootbox(loots.at(0)); });
     ShopEvents::IAPStart.Subscribe(this, [this] { DisplayPopup(gamePopups.PopupIAPWaitView); });
     ShopEvents::IAPDone.Subscribe(this, [this] { gamePopups.PopupIAPWaitView->HidePopup(); });
     if (!gamePopups.quickBannerMessage) return;
@@ -85,7 +87,8 @@ void PopupManager::OnCreate() {
 PopupLootbox& PopupManager::DisplayLoot(const std::vector<ChestLoot>& chestLoots) {
     DisplayPopup(gamePopups.popupLootbox);
     Log::Info("Chest loots count : (should be 1) : {}", chestLoots.size());
-    for (const ChestLoot::Loot& loot : chestLoots.at(0).Loots) Log::Info("Loot: {} - {}", loot.Config->Name, loot.Amount);
+    for (const ChestLoot::Loot& loot : chestLoots.at(0).Loots)
+        Log::Info("Loot: {} - {}", loot.Config->Name, loot.Amount);
     return *gamePopups.popupLootbox;
 }
 

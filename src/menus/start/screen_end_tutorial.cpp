@@ -15,7 +15,8 @@ void Screen_EndTutorial::OnEnable() {
 void Screen_EndTutorial::OnFrame() {
     if (!UiPointer::PressedOn(Self()) || step > kLeaguesStep + 1) return;
     switch (step++) {
-        case kGuidedMatchStep: return ShowPage(TutorialManager::Instance()->PreLeagueBotsEnabled ? coachStep2 : coachStep4);
+        case kGuidedMatchStep:
+            return ShowPage(TutorialManager::Instance()->PreLeagueBotsEnabled ? coachStep2 : coachStep4);
         case kGuidedMatchStep + 1: OnClickContinue.Raise(); return Self().SetActive(false);
         case kLeaguesStep: return ShowPage(coachStep4);
         default: ShowPage(nullptr); UIManager::Instance()->DisplayStartScreen(false);

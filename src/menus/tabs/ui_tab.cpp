@@ -40,7 +40,8 @@ void UITab::Show(bool selected, bool animated) {
     Tween::KillAll(layoutElement);
     UiTween::Length(layoutElement, selected ? widthSelected : widthNormal, kWidthSeconds).Ease(Ease::OutSine);
     tabText->SetActive(selected);
-    for (const auto& background : IMGs_bg) Recolor(background, selected ? bg_selectedColor : bg_deselectedColor, animated);
+    for (const auto& background : IMGs_bg)
+        Recolor(background, selected ? bg_selectedColor : bg_deselectedColor, animated);
     Recolor(IMG_icon, selected ? kWhite : icon_deselectedColor, animated);
     ShowMarkers(selected, animated);
 }

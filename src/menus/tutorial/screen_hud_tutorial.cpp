@@ -78,7 +78,9 @@ void Screen_HUDTutorial::TurnPage() {
     OnCoachHide.Raise();
 }
 
-void Screen_HUDTutorial::ShowRule(int step) { rulesetLocalize->SetTerm(tutorialSettings.TutorialSteps().at(step).description); }
+void Screen_HUDTutorial::ShowRule(int step) {
+    rulesetLocalize->SetTerm(tutorialSettings.TutorialSteps().at(step).description);
+}
 
 void Screen_HUDTutorial::ShowHint(Handle<Object> hint) {
     tutorial->SetActive(static_cast<bool>(hint));
@@ -94,8 +96,9 @@ void Screen_HUDTutorial::UpdateProgress() {
 void Screen_HUDTutorial::AskToGoHome() {
     const Handle<PopupYesNo> question = PopupManager::Instance()->Popups().popupYesNo;
     PopupManager::Instance()->DisplayPopup(question);
-    question->Init("returnmainmenuquestion", "areyousuremainmenu", [this] { OnHomeButtonClicked.Raise(); },
-                   [question] { question->HidePopup(); });
+    question->Init(
+        "returnmainmenuquestion", "areyousuremainmenu", [this] { OnHomeButtonClicked.Raise(); },
+        [question] { question->HidePopup(); });
 }
 
 }  // namespace VARNOKGameKit

@@ -28,7 +28,6 @@ void ShowServeGesture(std::string_view gesture, bool loop) {
 
 }  // namespace
 
-
 void ShortTutorial::AwaitSwipe() {
     playerSide->Input().SetEnabled(true);
     playerSide->Input().OnInput.Resubscribe(this, &ShortTutorial::OnInput);

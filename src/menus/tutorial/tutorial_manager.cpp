@@ -37,7 +37,8 @@ void TutorialManager::DisplayWelcomeMessage() {
 void TutorialManager::StartInGameTutorial() {
     UIManager::Instance()->DisplayGameScreen(Hud());
     Hud().DisplayCoachPassAndAttack();
-    if (SaveManager::currentSave->doneTutorial) Hud().OnHomeButtonClicked.Resubscribe(this, &TutorialManager::FinishTutorial);
+    if (SaveManager::currentSave->doneTutorial)
+        Hud().OnHomeButtonClicked.Resubscribe(this, &TutorialManager::FinishTutorial);
 }
 
 void TutorialManager::SetCurrentTutorialStep() {
@@ -54,7 +55,9 @@ void TutorialManager::ResetPositions() {
     } else {
         player.SetTutorial(guided);
     }
-    const auto inTurn = [this](const std::vector<Vec3>& places) { return places[_currentStepProgress % places.size()]; };
+    const auto inTurn = [this](const std::vector<Vec3>& places) {
+        return places[_currentStepProgress % places.size()];
+    };
     computer.SetPositions(Step().adversaryPos, Step().adversaryPos);
     player.SetPositions(inTurn(Step().playerFrontPos), inTurn(Step().playerBackPos));
     computer.Service().SetTutorialAimTarget(inTurn(Step().adversaryAimPos));
@@ -98,7 +101,9 @@ void TutorialManager::RetryTutorialStep() {
 void TutorialManager::OnTutorialProgressUpdated() {
     Hud().OnScoreUpdated.Unsubscribe(this, &TutorialManager::OnTutorialProgressUpdated);
     if (_currentStepProgress >= Step().successObjective) return NextTutorialStep();
-    const auto reached = [this](int step, int rallies) { return _currentTutorialStep == step && _currentStepProgress == rallies; };
+    const auto reached = [this](int step, int rallies) {
+        return _currentTutorialStep == step && _currentStepProgress == rallies;
+    };
     if (reached(TutorialSettings::kPassAndAttackStep, kRalliesBeforeTimingPages) && GameManager::TimingEnabled()) {
         Hud().DisplayCoachTiming0();
     } else if (reached(TutorialSettings::kDigStep, kRalliesBeforeStaminaPages) && GameManager::StaminaEnabled()) {
@@ -131,7 +136,8 @@ void TutorialManager::OnTutorialNextStepStarted() {
 
 // The home button can bring this about at any moment, so nothing of the lesson may be left waiting.
 void TutorialManager::FinishTutorial() {
-    for (Event<>* event : {&Hud().OnHomeButtonClicked, &Hud().OnScoreUpdated, &Hud().OnCoachHide}) event->UnsubscribeAll(this);
+    for (Event<>* event : {&Hud().OnHomeButtonClicked, &Hud().OnScoreUpdated, &Hud().OnCoachHide})
+        event->UnsubscribeAll(this);
     EndRally();
     Referee().StopRoutines();
     LevelManager::Instance()->NotifyLevelCompleted();

@@ -99,7 +99,8 @@ void UITutorialManager::RunStep(float delay) {
 // It takes a frame at least, in which the last click does its job. A popup that is no part of the sequence is
 // waited out with the input on.
 Routine UITutorialManager::PlayStep(float delay) {
-    const UITutorialStep* step = _step < _currentTutorial->sequence.size() ? &_currentTutorial->sequence[_step] : nullptr;
+    const UITutorialStep* step =
+        _step < _currentTutorial->sequence.size() ? &_currentTutorial->sequence[_step] : nullptr;
     SwitchInputOff(true);
     co_await Seconds(delay + (step ? step->customStartDelay : 0.0f));
     SwitchInputOff(false);

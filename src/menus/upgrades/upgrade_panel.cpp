@@ -19,7 +19,8 @@ using Upgrade = UpgradePanel::Upgrade;
 constexpr int kLevelsInLeaguesBeforeVideos = 2;
 constexpr std::array kUpgrades{Upgrade::Strength, Upgrade::Speed, Upgrade::Stamina};
 constexpr std::array kPlacements{"upgrade_strength", "upgrade_speed", "upgrade_stamina"};
-constexpr std::array kLevels{&GameSaveData::strengthUpgradeLevel, &GameSaveData::speedUpgradeLevel, &GameSaveData::staminaUpgradeLevel};
+constexpr std::array kLevels{&GameSaveData::strengthUpgradeLevel, &GameSaveData::speedUpgradeLevel,
+                             &GameSaveData::staminaUpgradeLevel};
 
 size_t IndexOf(Upgrade upgrade) { return static_cast<size_t>(upgrade); }
 int& LevelOf(Upgrade upgrade) { return (*SaveManager::currentSave).*kLevels[IndexOf(upgrade)]; }
@@ -41,12 +42,14 @@ void UpgradePanel::OnEnable() { UpdateValues(); }
 
 int UpgradePanel::CalculateCost(int level) const {
     if (level <= 0) return baseUpgradeCost;
-    return RoundToInt(static_cast<float>(baseUpgradeCost) * std::pow(upgradeCostMultiplier, static_cast<float>(level) + 1.0f));
+    return RoundToInt(static_cast<float>(baseUpgradeCost) *
+                      std::pow(upgradeCostMultiplier, static_cast<float>(level) + 1.0f));
 }
 
 void UpgradePanel::UpdateValues() {
     const GameSaveData& profile = *SaveManager::currentSave;
-    const bool videos = _rvOpportunity && profile.currentLevel > UIManager::Instance()->minLevelToUnlockLeagues + kLevelsInLeaguesBeforeVideos;
+    const bool videos = _rvOpportunity && profile.currentLevel > UIManager::Instance()->minLevelToUnlockLeagues +
+                                                                     kLevelsInLeaguesBeforeVideos;
     bool anyVideo = false;
     for (const Upgrade upgrade : kUpgrades) {
         const Row& row = rows[IndexOf(upgrade)];

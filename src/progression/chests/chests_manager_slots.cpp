@@ -49,7 +49,8 @@ void ChestsManager::ClearAllRandomTimerChests() {
     SaveAndAnnounce();
 }
 
-void ChestsManager::OpenWaitingChest(std::shared_ptr<LockedChest> data, TransactionPlacement placement, const Callback& pay) {
+void ChestsManager::OpenWaitingChest(std::shared_ptr<LockedChest> data, TransactionPlacement placement,
+                                     const Callback& pay) {
     if (!data->Chest() || !OpenChest(*data->Chest(), placement)) return;
     if (pay) pay();
     // A chest that found no slot must not take one like it out of its own.

@@ -1,11 +1,11 @@
 #include "progression/leagues/leagues_manager.h"
 
 #include "app/config/remote_config_loader.h"
+#include "engine/scene/scenes.h"
 #include "kit/save/save_manager.h"
 #include "kit/util/useful_extensions.h"
-#include "services/publisher/publisher.h"
 #include "progression/shop/packs/league_offers.h"
-#include "engine/scene/scenes.h"
+#include "services/publisher/publisher.h"
 
 namespace {
 

@@ -48,7 +48,8 @@ void GiveBoosters(const PurchaseConfig& offer) {
 
 void GiveCopies(const PurchaseConfig& offer, const DeckCardGenericConfig& card, int amount) {
     DeckManager& deck = *DeckManager::Instance();
-    AnalyticsHelper::SendCardCollectEvent(deck.GetCardInstance(card.ID).value(), amount, offer.Placement, offer.Currency);
+    AnalyticsHelper::SendCardCollectEvent(deck.GetCardInstance(card.ID).value(), amount, offer.Placement,
+                                          offer.Currency);
     deck.CollectCards(card.ID, amount);
 }
 

@@ -2,13 +2,13 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
+#include "engine/ui/joystick.h"
 #include "kit/character/character_death.h"
 #include "kit/character/character_model.h"
 #include "kit/character/character_walk.h"
-#include "support/engine_test.h"
-#include "engine/ui/joystick.h"
 #include "kit/character/player_abilities.h"
 #include "match/referee/level_manager.h"
+#include "support/engine_test.h"
 
 namespace {
 

@@ -52,7 +52,8 @@ TEST_F(MenuGuideTest, TheFirstBagLeadsToAnUpgradeAndAnEquippedCard) {
     EXPECT_THAT(Follow(1), ElementsAre(testing::EndsWith("_openNowButton")));
     while (!Listed("popups").empty()) Play("wait 2\ntap 0.5 0.5\nwait 0.1");
 
-    EXPECT_THAT(Follow(5), ElementsAre(testing::EndsWith("tabButton"), "card_Character1_Head", "card_visor", "upgradeButton", "equipButton"));
+    EXPECT_THAT(Follow(5), ElementsAre(testing::EndsWith("tabButton"), "card_Character1_Head", "card_visor",
+                                       "upgradeButton", "equipButton"));
     Play("wait 1");
     EXPECT_FALSE(Guide().IsRunning());
     EXPECT_TRUE(Profile().lootboxTutorialDone && Profile().upgradeTutorialDone && Profile().equipTutorialDone);

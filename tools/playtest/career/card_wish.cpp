@@ -17,7 +17,8 @@ int Worth(const DeckCardInstance& card) {
 std::optional<CardWish> NextCardWish(int goldToKeep) {
     DeckManager& deck = *DeckManager::Instance();
     std::vector<DeckCardInstance> cards = deck.GetAllCollectedCards();
-    std::ranges::stable_sort(cards, std::greater(), [](const auto& card) { return std::pair(card.IsSelected(), Worth(card)); });
+    std::ranges::stable_sort(cards, std::greater(),
+                             [](const auto& card) { return std::pair(card.IsSelected(), Worth(card)); });
 
     for (const DeckCardInstance& card : cards) {
         for (int slot = 0; slot < kCharacterSlots && !card.IsSelected(); ++slot) {

@@ -22,13 +22,15 @@ Holdings CurrentHoldings() {
 Ledger::Ledger(Holdings opening) : expected_(std::move(opening)) {
     services::Analytics::OnSent().Subscribe(this, &Ledger::BookTransaction);
     DeckEvents::OnCardUpgraded.Subscribe(this, &Ledger::BookUpgrade);
-    ChestEvents::OnChestOpened.Subscribe(this, [this](const std::vector<ChestLoot>& chests, const std::function<void()>&) {
-        for (const ChestLoot& chest : chests) {
-            for (const ChestLoot::Loot& line : chest.Loots) {
-                if (DeckManager::Instance()->GetCardConfig(line.Config->ID)) expected_[line.Config->ID] += line.Amount;
-            }
-        }
-    });
+    ChestEvents::OnChestOpened.Subscribe(this,
+                                         [this](const std::vector<ChestLoot>& chests, const std::function<void()>&) {
+                                             for (const ChestLoot& chest : chests) {
+                                                 for (const ChestLoot::Loot& line : chest.Loots) {
+                                                     if (DeckManager::Instance()->GetCardConfig(line.Config->ID))
+                                                         expected_[line.Config->ID] += line.Amount;
+                                                 }
+                                             }
+                                         });
 }
 
 void Ledger::BookRestart() {

@@ -9,7 +9,9 @@ namespace {
 constexpr float kSagPerMetre = 0.07f;
 constexpr std::array kBulbs{kLamplight, Color::Hex(0xFF8FB0), kLamplight, Color::Hex(0x7DF3E4)};
 
-Vec3 OnLine(Vec3 from, Vec3 to, float along) { return Hanging(from, to, glm::distance(from, to) * kSagPerMetre, along); }
+Vec3 OnLine(Vec3 from, Vec3 to, float along) {
+    return Hanging(from, to, glm::distance(from, to) * kSagPerMetre, along);
+}
 
 void Line(Sculptor& s, Vec3 from, Vec3 to) {
     constexpr int kSteps = 8;
@@ -28,7 +30,9 @@ void EachBulb(Vec3 from, Vec3 to, const std::function<void(Vec3 centre, Color co
     EachAlong(from, to, 0.8f, [&](Vec3 point, int i) { visit(point - kUp * 0.1f, kBulbs[i % kBulbs.size()]); });
 }
 
-Vec3 OnWheel(float turns, float radius) { return Vec3(std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi), 0) * radius; }
+Vec3 OnWheel(float turns, float radius) {
+    return Vec3(std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi), 0) * radius;
+}
 
 }  // namespace
 
@@ -36,7 +40,9 @@ void FeatherFlag(Sculptor& s, Spot spot, Color color) {
     const auto placed = s.At(spot);
     s.Paint(kWhite).Tube({{}, {0, 2.5f, 0}, {0.15f, 2.95f, 0}, {0.55f, 3.1f, 0}}, {0.025f}, 4);
     s.Paint(Lerp(color, kWhite, 0.55f), 0.5f, color, 2.0f).Fluttering(0.1f, [&] {
-        s.Sheet(5, 2, [](float u, float v) { return Vec3(v * (0.3f + 0.35f * u), Lerp(0.6f + 0.2f * v, 2.7f + 0.38f * std::sqrt(v), u), 0); });
+        s.Sheet(5, 2, [](float u, float v) {
+            return Vec3(v * (0.3f + 0.35f * u), Lerp(0.6f + 0.2f * v, 2.7f + 0.38f * std::sqrt(v), u), 0);
+        });
     });
 }
 
@@ -67,14 +73,17 @@ void StringLights(Sculptor& s, Vec3 from, Vec3 to) {
 }
 
 void StringLightHalos(Sculptor& s, Vec3 from, Vec3 to) {
-    EachBulb(from, to, [&](Vec3 centre, Color color) { s.Medallion(centre, Vec2(0.42f), color.WithAlpha(0.55f), color.WithAlpha(0), 8); });
+    EachBulb(from, to, [&](Vec3 centre, Color color) {
+        s.Medallion(centre, Vec2(0.42f), color.WithAlpha(0.55f), color.WithAlpha(0), 8);
+    });
 }
 
 void Pole(Sculptor& s, Vec3 top, Color color) { s.Paint(color).Rod(Flat(top), top, 0.055f).Sphere(top, 0.1f, 6); }
 
 void LampPost(Sculptor& s, Spot spot) {
     const auto placed = s.At(spot);
-    s.Paint(Color::Hex(0x3C2A63)).Lathe({}, {{0.18f, 0}, {0.07f, 0.6f}, {0.05f, kLampHeight - 0.35f}, {0.17f, kLampHeight - 0.22f}}, 6);
+    s.Paint(Color::Hex(0x3C2A63))
+        .Lathe({}, {{0.18f, 0}, {0.07f, 0.6f}, {0.05f, kLampHeight - 0.35f}, {0.17f, kLampHeight - 0.22f}}, 6);
     s.Glowing([&] { s.Paint(kLamplight).Sphere({0, kLampHeight, 0}, 0.27f, 10); });
 }
 
@@ -95,7 +104,11 @@ void Booth(Sculptor& s, Spot spot, Color stripes) {
     s.Glowing([&] { s.Paint(kOrange, 0.9f, kLamplight, 1.8f).Rod({0, 0.9f, 0}, {0, 2, 0}, 0.95f, 8); });
     s.Paint(kCream);
     for (int post = 0; post < 6; ++post) s.Rod(Around(post * 60.0f, 1.22f), Around(post * 60.0f, 1.22f, 2), 0.06f, 4);
-    s.Glowing([&] { s.Striped({}, {{1.65f, 1.85f}, {1.65f, 2.1f}, {0.6f, 2.65f}, {0, 3.3f}}, 12, stripes, kCream); }, 0.25f);
+    s.Glowing(
+        [&] {
+            s.Striped({}, {{1.65f, 1.85f}, {1.65f, 2.1f}, {0.6f, 2.65f}, {0, 3.3f}}, 12, stripes, kCream);
+        },
+        0.25f);
     Pennant(s, {.size = 0.45f, .y = 3.1f}, kYellow);
 }
 
@@ -104,11 +117,15 @@ void BigWheel(Sculptor& s, float radius) {
     for (int spoke = 0; spoke < kSpokes; ++spoke) {
         const float turns = static_cast<float>(spoke) / kSpokes;
         const float next = (spoke + 1.0f) / kSpokes;
-        s.Glowing([&] {
-            s.Paint(kCream).Rod({}, OnWheel(turns, radius), 0.055f, 3);
-            for (const float ring : {radius, radius * 0.6f}) s.Rod(OnWheel(turns, ring), OnWheel(next, ring), 0.08f, 3);
-            s.Paint(kFestive[spoke % 3 == 2 ? 5 : spoke % 3 + 1]).Sphere(OnWheel(turns, radius) - kForward * 0.3f, 0.5f, 8);
-        }, 0.6f);
+        s.Glowing(
+            [&] {
+                s.Paint(kCream).Rod({}, OnWheel(turns, radius), 0.055f, 3);
+                for (const float ring : {radius, radius * 0.6f})
+                    s.Rod(OnWheel(turns, ring), OnWheel(next, ring), 0.08f, 3);
+                s.Paint(kFestive[spoke % 3 == 2 ? 5 : spoke % 3 + 1])
+                    .Sphere(OnWheel(turns, radius) - kForward * 0.3f, 0.5f, 8);
+            },
+            0.6f);
         s.Glowing([&] { s.Paint(kLamplight).Sphere(OnWheel(turns, radius * 0.6f), 0.17f, 4); });
     }
     s.Glowing([&] { s.Paint(kYellow).Star({0, 0, -0.6f}, 1.0f); });
@@ -116,13 +133,15 @@ void BigWheel(Sculptor& s, float radius) {
 
 void BigWheelFrame(Sculptor& s, Vec3 hub) {
     s.Paint(Color::Hex(0x7A3F9A));
-    for (const float side : {-0.45f, 0.45f}) s.Rod(hub + kForward * 0.3f, Flat(hub) + Vec3(side * hub.y, 0, 0.6f), 0.2f);
+    for (const float side : {-0.45f, 0.45f})
+        s.Rod(hub + kForward * 0.3f, Flat(hub) + Vec3(side * hub.y, 0, 0.6f), 0.2f);
 }
 
 void Balloons(Sculptor& s, Spot spot) {
     const auto placed = s.At(spot);
     for (int balloon = 0; balloon < 5; ++balloon) {
-        const Vec3 centre = balloon == 0 ? Vec3(0, 2.75f, 0) : Around(balloon * 90.0f + 30, 0.36f, s.dice.Range(2.1f, 2.4f));
+        const Vec3 centre =
+            balloon == 0 ? Vec3(0, 2.75f, 0) : Around(balloon * 90.0f + 30, 0.36f, s.dice.Range(2.1f, 2.4f));
         s.Paint(kWhite).Rod({}, centre, 0.008f, 3);
         s.Paint(kFestive[balloon]).Ellipsoid(centre, {0.26f, 0.32f, 0.26f}, 8);
     }
@@ -137,17 +156,36 @@ void HotAirBalloon(Sculptor& s, Spot spot, Color even, Color odd) {
 void Trophy(Sculptor& s, Spot spot) {
     const auto placed = s.At(spot);
     s.Paint(Color::Hex(0xE8920F), 0.5f, Color::Hex(0xFFDF4D), 3.6f);
-    s.Lathe({}, {{0.95f, 0}, {0.95f, 0.2f}, {0.4f, 0.45f}, {0.2f, 0.9f}, {0.36f, 1.15f}, {0.22f, 1.4f}, {0.85f, 1.9f}, {1.2f, 2.6f},
-                 {1.3f, 3.6f}, {1.48f, 3.75f}, {1.4f, 3.9f}, {1.2f, 3.85f}, {0, 3.2f}}, 20);
+    s.Lathe({},
+            {{0.95f, 0},
+             {0.95f, 0.2f},
+             {0.4f, 0.45f},
+             {0.2f, 0.9f},
+             {0.36f, 1.15f},
+             {0.22f, 1.4f},
+             {0.85f, 1.9f},
+             {1.2f, 2.6f},
+             {1.3f, 3.6f},
+             {1.48f, 3.75f},
+             {1.4f, 3.9f},
+             {1.2f, 3.85f},
+             {0, 3.2f}},
+            20);
     for (const float side : {-1.0f, 1.0f}) {
-        s.Tube({{side * 1.2f, 3.35f, 0}, {side * 1.8f, 3.5f, 0}, {side * 2.1f, 3.15f, 0}, {side * 1.95f, 2.6f, 0},
-                {side * 1.5f, 2.25f, 0}, {side * 0.95f, 2.1f, 0}}, {0.14f}, 6);
+        s.Tube({{side * 1.2f, 3.35f, 0},
+                {side * 1.8f, 3.5f, 0},
+                {side * 2.1f, 3.15f, 0},
+                {side * 1.95f, 2.6f, 0},
+                {side * 1.5f, 2.25f, 0},
+                {side * 0.95f, 2.1f, 0}},
+               {0.14f}, 6);
     }
     s.Glowing([&] { s.Paint(kCream).Star({0, 2.9f, -1.33f}, 0.55f); });
 }
 
 void Floodlight(Sculptor& s, Spot spot) {
-    s.Paint(Color::Hex(0x5560A8)).Rod(Flat(spot.Position()) + kForward * 0.3f, spot.Position() + kForward * 0.3f, 0.14f);
+    s.Paint(Color::Hex(0x5560A8))
+        .Rod(Flat(spot.Position()) + kForward * 0.3f, spot.Position() + kForward * 0.3f, 0.14f);
     const auto placed = s.At(spot);
     s.Paint(kInk).RoundedBox({}, {2.3f, 1.55f, 0.3f}, 0.12f, 1);
     for (int lamp = 0; lamp < 6; ++lamp) {

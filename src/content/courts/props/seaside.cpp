@@ -66,7 +66,8 @@ void Cooler(Sculptor& s, Spot spot, Color color) {
 
 void SwimRing(Sculptor& s, Spot spot, Color color) {
     const auto placed = s.At(spot);
-    s.Striped({}, {{0.52f, 0}, {0.56f, 0.12f}, {0.48f, 0.22f}, {0.34f, 0.22f}, {0.26f, 0.12f}, {0.3f, 0}}, 12, color, kWhite);
+    s.Striped({}, {{0.52f, 0}, {0.56f, 0.12f}, {0.48f, 0.22f}, {0.34f, 0.22f}, {0.26f, 0.12f}, {0.3f, 0}}, 12, color,
+              kWhite);
 }
 
 void Starfish(Sculptor& s, Spot spot, Color color) {
@@ -104,12 +105,14 @@ void Sailboat(Sculptor& s, Spot spot, Color sail) {
     const auto placed = s.At(spot);
     Hull(s, {1.9f, 0.5f, 0.7f}, kWhite, kWood);
     s.Paint(kDarkWood).Rod({}, {0, 4.2f, 0}, 0.05f, 4);
-    s.Glowing([&] {
-        s.TwoSided([&] {
-            s.Paint(kWhite).Triangle({-0.1f, 0.8f, 0}, {-0.1f, 4.1f, 0}, {-1.8f, 0.8f, 0});
-            s.Paint(sail).Triangle({0.1f, 0.7f, 0}, {0.1f, 3.7f, 0}, {1.7f, 0.7f, 0});
-        });
-    }, 0.5f);
+    s.Glowing(
+        [&] {
+            s.TwoSided([&] {
+                s.Paint(kWhite).Triangle({-0.1f, 0.8f, 0}, {-0.1f, 4.1f, 0}, {-1.8f, 0.8f, 0});
+                s.Paint(sail).Triangle({0.1f, 0.7f, 0}, {0.1f, 3.7f, 0}, {1.7f, 0.7f, 0});
+            });
+        },
+        0.5f);
 }
 
 void Canoe(Sculptor& s, Spot spot, Color color) {
@@ -143,9 +146,11 @@ void Jetty(Sculptor& s, Vec2 from, Vec2 to) {
     constexpr float kPlank = 0.45f;
     const auto placed = s.At({from.x, from.y, glm::degrees(std::atan2(to.x - from.x, to.y - from.y))});
     for (int plank = 0; plank * kPlank < glm::distance(from, to); ++plank) {
-        s.Paint(kWood.Shaded(plank % 2 == 0 ? 1.1f : 0.98f)).Box({0, kHutFloor - 0.06f, plank * kPlank}, {1.3f, 0.1f, kPlank * 0.94f});
+        s.Paint(kWood.Shaded(plank % 2 == 0 ? 1.1f : 0.98f))
+            .Box({0, kHutFloor - 0.06f, plank * kPlank}, {1.3f, 0.1f, kPlank * 0.94f});
         if (plank % 4 != 0) continue;
-        for (const float x : {-0.65f, 0.65f}) s.Paint(kDarkWood).Cylinder({x, 0, plank * kPlank}, {x, kHutFloor + 0.3f, plank * kPlank}, 0.09f, 5);
+        for (const float x : {-0.65f, 0.65f})
+            s.Paint(kDarkWood).Cylinder({x, 0, plank * kPlank}, {x, kHutFloor + 0.3f, plank * kPlank}, 0.09f, 5);
     }
 }
 
@@ -154,5 +159,7 @@ void Torch(Sculptor& s, Spot spot) {
     s.Paint(kDarkWood).Rod({}, {0, 1.5f, 0}, 0.045f);
     s.Paint(kWood).Lathe({}, {{0.05f, 1.4f}, {0.16f, 1.75f}, {0, 1.75f}}, 6);
     s.Paint(Color::Hex(0xFFE45C), 1.8f, Color::Hex(0xFF5A1E), 2.3f);
-    s.Glowing([&] { s.Fluttering(0.09f, [&] { s.Lathe({}, {{0.08f, 1.74f}, {0.17f, 1.92f}, {0.08f, 2.14f}, {0, 2.34f}}, 5); }); });
+    s.Glowing([&] {
+        s.Fluttering(0.09f, [&] { s.Lathe({}, {{0.08f, 1.74f}, {0.17f, 1.92f}, {0.08f, 2.14f}, {0, 2.34f}}, 5); });
+    });
 }

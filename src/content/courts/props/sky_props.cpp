@@ -6,7 +6,8 @@ constexpr float kSkyDistance = 700.0f;
 
 // A frame on the sky, facing the court, whose unit is one degree.
 MeshBuilder::Placement OnSky(Sculptor& s, Bearing bearing, float degrees = 1.0f) {
-    return s.Place(bearing.Direction() * kSkyDistance, {-bearing.up, bearing.right, 0}, Vec3(kSkyDistance * glm::radians(degrees)));
+    return s.Place(bearing.Direction() * kSkyDistance, {-bearing.up, bearing.right, 0},
+                   Vec3(kSkyDistance * glm::radians(degrees)));
 }
 
 // A disc with whatever would lie below y = 0 pressed flat.
@@ -32,11 +33,12 @@ void Cloud(Sculptor& s, Bearing bearing, float width, Color top, Color underside
 }
 
 void CloudBank(Sculptor& s, Color top, Color underside) {
-    for (const Vec3& cloud : {Vec3(-13, 1.6f, 9), Vec3(3, 3.4f, 6.5f), Vec3(15, 1.0f, 8), Vec3(-4, 0.5f, 4), Vec3(-9, 9, 9),
-                              Vec3(12, 12, 11), Vec3(-3, 19, 8), Vec3(-27, 5, 12), Vec3(29, 6, 11)}) {
+    for (const Vec3& cloud : {Vec3(-13, 1.6f, 9), Vec3(3, 3.4f, 6.5f), Vec3(15, 1.0f, 8), Vec3(-4, 0.5f, 4),
+                              Vec3(-9, 9, 9), Vec3(12, 12, 11), Vec3(-3, 19, 8), Vec3(-27, 5, 12), Vec3(29, 6, 11)}) {
         Cloud(s, {cloud.x, cloud.y}, cloud.z, top, underside);
     }
-    for (float right = 45; right < 320; right += 27) Cloud(s, {right, s.dice.Range(2, 14)}, s.dice.Range(8, 14), top, underside);
+    for (float right = 45; right < 320; right += 27)
+        Cloud(s, {right, s.dice.Range(2, 14)}, s.dice.Range(8, 14), top, underside);
 }
 
 void Gull(Sculptor& s, Bearing bearing, Color color) {

@@ -53,31 +53,36 @@ float Graded(float along, float low, float high) {
 
 void AddSand(Stage& stage, const Sand& sand) {
     const auto paint = [trough = sand.trough] { return PaintRipples(trough); };
-    AddGround(stage, Texture::Painted(kRipplePixels, kRipplePixels, paint, kTiling), kRippleTileMetres, [sand](Sculptor& s) {
-        s.Paint([&](Vec3 point) {
-            const float awayFromCourt = InverseLerp(4.0f, 14.0f, glm::length(Vec2(point.x * 1.6f, point.z * 0.7f)));
-            return Lerp(sand.light, sand.dark, Noise(Vec2(point.x, point.z) * 0.3f) * (0.4f + 0.6f * awayFromCourt) + 0.25f * awayFromCourt);
+    AddGround(
+        stage, Texture::Painted(kRipplePixels, kRipplePixels, paint, kTiling), kRippleTileMetres, [sand](Sculptor& s) {
+            s.Paint([&](Vec3 point) {
+                const float awayFromCourt = InverseLerp(4.0f, 14.0f, glm::length(Vec2(point.x * 1.6f, point.z * 0.7f)));
+                return Lerp(
+                    sand.light, sand.dark,
+                    Noise(Vec2(point.x, point.z) * 0.3f) * (0.4f + 0.6f * awayFromCourt) + 0.25f * awayFromCourt);
+            });
+            const auto [low, high] = sand.area;
+            s.Sheet(kSandCells, kSandCells,
+                    [&](float u, float v) { return Vec3(Graded(u, low.x, high.x), 0.0f, Graded(v, low.y, high.y)); });
         });
-        const auto [low, high] = sand.area;
-        s.Sheet(kSandCells, kSandCells, [&](float u, float v) {
-            return Vec3(Graded(u, low.x, high.x), 0.0f, Graded(v, low.y, high.y));
-        });
-    });
 }
 
 void AddFootprints(Stage& stage, Color color) {
     constexpr int kOrder = -25;
-    stage.Layer("Footprints", Material::Unlit(color.WithAlpha(0.3f), Blend::Alpha), [](Sculptor& s) {
-        for (const Spot& start : {Spot{-3.4f, -10.4f, 52}, {3.6f, -8.3f, -100}}) {
-            const auto trail = s.At(start);
-            for (int step = 0; step < 7; ++step) {
-                const Vec3 place((step % 2 == 0 ? 0.1f : -0.1f) + 0.012f * step * step, 0.01f, step * 0.38f);
-                const auto lying = s.Place(place, {90, step * 3.0f, 0});
-                s.Medallion({0, 0.045f, 0}, {0.05f, 0.075f}, kWhite, kWhite.WithAlpha(0.7f), 8);
-                s.Medallion({0, -0.075f, 0}, {0.036f, 0.04f}, kWhite, kWhite.WithAlpha(0.7f), 6);
-            }
-        }
-    }).sortOrder = kOrder;
+    stage
+        .Layer("Footprints", Material::Unlit(color.WithAlpha(0.3f), Blend::Alpha),
+               [](Sculptor& s) {
+                   for (const Spot& start : {Spot{-3.4f, -10.4f, 52}, {3.6f, -8.3f, -100}}) {
+                       const auto trail = s.At(start);
+                       for (int step = 0; step < 7; ++step) {
+                           const Vec3 place((step % 2 == 0 ? 0.1f : -0.1f) + 0.012f * step * step, 0.01f, step * 0.38f);
+                           const auto lying = s.Place(place, {90, step * 3.0f, 0});
+                           s.Medallion({0, 0.045f, 0}, {0.05f, 0.075f}, kWhite, kWhite.WithAlpha(0.7f), 8);
+                           s.Medallion({0, -0.075f, 0}, {0.036f, 0.04f}, kWhite, kWhite.WithAlpha(0.7f), 6);
+                       }
+                   }
+               })
+        .sortOrder = kOrder;
 }
 
 void AddFloor(Stage& stage, const Floor& floor) {

@@ -61,7 +61,9 @@ void Sculptor::Medallion(Vec3 centre, Vec2 radii, Color middle, Color rim, int s
 }
 
 void Sculptor::Star(Vec3 centre, float radius, float inner, int points) {
-    const auto edge = [&](int i) { return centre + OnClockFace(0.5f * i / points) * radius * (i % 2 == 0 ? 1 : inner); };
+    const auto edge = [&](int i) {
+        return centre + OnClockFace(0.5f * i / points) * radius * (i % 2 == 0 ? 1 : inner);
+    };
     for (int i = 0; i < 2 * points; ++i) Triangle(centre, edge(i), edge(i + 1));
 }
 

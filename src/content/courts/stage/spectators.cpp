@@ -72,7 +72,8 @@ void Spectator(Sculptor& s, int kind, Figure figure) {
     s.Paint(looks.skin);
     for (const auto& [side, raised] : {std::pair{-1.0f, looks.leftArmUp}, {1.0f, looks.rightArmUp}}) {
         if (!whole && !raised) continue;
-        s.Marking([&] { Arm(s, side, raised, 3); }, [](Vertex& v) { v.uv.y = v.position.y > kHead.y ? -kWaveMetres : 0; });
+        s.Marking([&] { Arm(s, side, raised, 3); },
+                  [](Vertex& v) { v.uv.y = v.position.y > kHead.y ? -kWaveMetres : 0; });
     }
     if (whole) Legs(s, looks.skin, kind % 2 == 0 ? kBlue : kInk, 3);
 }

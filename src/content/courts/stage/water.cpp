@@ -21,7 +21,8 @@ Bitmap PaintWavelets() {
             const Vec2 uv = Vec2(x, y) / float{kWaveletPixels};
             const float swell = Noise(uv * Vec2(5, 12), {5, 12});
             const float streak = Noise(uv * Vec2(16, 56) + Vec2(0, swell * 2), {16, 56});
-            wavelets.At(x, y) = kWhite.Shaded(glm::smoothstep(0.76f, 0.84f, streak) * (0.4f + 0.6f * swell) + 0.15f * swell);
+            wavelets.At(x, y) =
+                kWhite.Shaded(glm::smoothstep(0.76f, 0.84f, streak) * (0.4f + 0.6f * swell) + 0.15f * swell);
         }
     }
     return wavelets;
@@ -31,7 +32,8 @@ std::vector<Vec2> Rounded(std::vector<Vec2> outline) {
     for (int pass = 0; pass < kCoastRoundings; ++pass) {
         std::vector<Vec2> cut;
         for (size_t i = 0; i < outline.size(); ++i) {
-            for (const float along : {0.25f, 0.75f}) cut.push_back(Lerp(outline[i], outline[(i + 1) % outline.size()], along));
+            for (const float along : {0.25f, 0.75f})
+                cut.push_back(Lerp(outline[i], outline[(i + 1) % outline.size()], along));
         }
         outline = std::move(cut);
     }
@@ -53,18 +55,24 @@ void AddRings(Sculptor& s, const std::vector<Vec2>& coast, std::span<const float
     const int columns = static_cast<int>(coast.size());
     const int rows = static_cast<int>(rings.size()) - 1;
     std::vector<float> walked{0.0f};
-    for (int i = 0; i < columns; ++i) walked.push_back(walked.back() + glm::distance(coast[i], coast[(i + 1) % columns]));
-    s.Marking([&] {
-        s.Sheet(columns, rows, [&](float u, float v) {
-            return Offshore(coast, RoundToInt(u * columns), rings[RoundToInt(v * rows)], height);
+    for (int i = 0; i < columns; ++i)
+        walked.push_back(walked.back() + glm::distance(coast[i], coast[(i + 1) % columns]));
+    s.Marking(
+        [&] {
+            s.Sheet(columns, rows, [&](float u, float v) {
+                return Offshore(coast, RoundToInt(u * columns), rings[RoundToInt(v * rows)], height);
+            });
+        },
+        [&](Vertex& v) {
+            v.uv = {walked[RoundToInt(v.uv.x * columns)], rings[RoundToInt((1 - v.uv.y) * rows)]};
         });
-    }, [&](Vertex& v) { v.uv = {walked[RoundToInt(v.uv.x * columns)], rings[RoundToInt((1 - v.uv.y) * rows)]}; });
 }
 
 void AddSea(Stage& stage, std::vector<Vec2> coast, float height, const Water& water) {
     const MaterialPtr material = Material::WithShader("courts/sea");
     material->SetColor("_Crest", water.crest);
-    material->texture = Texture::Painted(kWaveletPixels, kWaveletPixels, PaintWavelets, {.repeat = true, .mipmaps = true});
+    material->texture =
+        Texture::Painted(kWaveletPixels, kWaveletPixels, PaintWavelets, {.repeat = true, .mipmaps = true});
     stage.Layer("Sea", material, [=](Sculptor& s) {
         s.Marking([&] { AddRings(s, Rounded(coast), kSeaRings, height); },
                   [&](Vertex& v) { v.color = Lerp(water.shallow, water.deep, v.uv.y / water.shelfMetres); });
@@ -76,8 +84,11 @@ void AddSea(Stage& stage, std::vector<Vec2> coast, float height, const Water& wa
 void AddCoast(Stage& stage, std::vector<Vec2> coast, const Water& water) {
     AddSea(stage, coast, kSeaHeight, water);
     const MaterialPtr surf = Material::WithShader("courts/surf", Blend::Alpha);
-    surf->SetColor("_Shallows", Lerp(water.shallow, water.foam, 0.25f)).SetColor("_Foam", water.foam).SetColor("_WetSand", water.wetSand);
-    stage.Layer("Surf", surf, [=](Sculptor& s) { AddRings(s, Rounded(coast), kSurfEdges, kSurfHeight); }).sortOrder = kSurfOrder;
+    surf->SetColor("_Shallows", Lerp(water.shallow, water.foam, 0.25f))
+        .SetColor("_Foam", water.foam)
+        .SetColor("_WetSand", water.wetSand);
+    stage.Layer("Surf", surf, [=](Sculptor& s) { AddRings(s, Rounded(coast), kSurfEdges, kSurfHeight); }).sortOrder =
+        kSurfOrder;
 }
 
 void AddOpenSea(Stage& stage, float height, const Water& water) {

@@ -12,10 +12,11 @@ void AddFlake(Sculptor& s, const Weather& weather) {
     const Vec3 place(spot.x, s.dice.Range(0, kCeiling), spot.y);
     const Color color = weather.colors[s.dice.Index(weather.colors.size())];
     const Vec2 radii(weather.flakeMetres * s.dice.Range(0.7f, 1.2f));
-    s.Marking([&] { s.Medallion({}, radii, color, color, weather.tumble > 0 ? 4 : 6); }, [&](Vertex& vertex) {
-        vertex.uv = vertex.position;
-        vertex.position = place;
-    });
+    s.Marking([&] { s.Medallion({}, radii, color, color, weather.tumble > 0 ? 4 : 6); },
+              [&](Vertex& vertex) {
+                  vertex.uv = vertex.position;
+                  vertex.position = place;
+              });
 }
 
 }  // namespace

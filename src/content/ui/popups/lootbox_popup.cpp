@@ -13,16 +13,17 @@ constexpr float kCardScale = 1.55f;
 
 Template<UICard> RevealedCard(Widget (*build)(Widget root)) {
     return {"Card", [build](Object& root) -> UICard& {
-        const Widget card = build(root);
-        AddEntrance(Animated(card), card.Self(), Entrance::Pop);
-        FadeGroup::Of(card.Self());
-        return card.Get<UICard>();
-    }};
+                const Widget card = build(root);
+                AddEntrance(Animated(card), card.Self(), Entrance::Pop);
+                FadeGroup::Of(card.Self());
+                return card.Get<UICard>();
+            }};
 }
 
 void AddBags(PopupLootbox& popup, Widget body) {
     const Vec2 ground = kBagPlace - Vec2(0.0f, kBagSide * 0.42f);
-    popup.IMG_bagShadow = Picture(body, "IMG_bagShadow", "effects/glow").Tint(kBlack).Size(760.0f, 190.0f).At(Anchor::kCenter, ground);
+    popup.IMG_bagShadow =
+        Picture(body, "IMG_bagShadow", "effects/glow").Tint(kBlack).Size(760.0f, 190.0f).At(Anchor::kCenter, ground);
     popup.IMG_bagShadow->SetFit(PictureFit::Stretch);
     for (const auto& chest : ChestsManager::Instance()->Config()._configs) {
         const Widget base = Box(body, chest->ID).Size(0.0f).At(Anchor::kCenter, ground).Hidden();
@@ -46,7 +47,10 @@ void AddBags(PopupLootbox& popup, Widget body) {
 }
 
 UiParticles& Stars(Widget body) {
-    auto& stars = Box(body, "FX_openingStars").Size(200.0f, 40.0f).At(Anchor::kCenter, kBagPlace + Vec2(0.0f, 60.0f)).Add<UiParticles>();
+    auto& stars = Box(body, "FX_openingStars")
+                      .Size(200.0f, 40.0f)
+                      .At(Anchor::kCenter, kBagPlace + Vec2(0.0f, 60.0f))
+                      .Add<UiParticles>();
     stars.sprite = Sprite::Named("effects/sparkle");
     stars.colors = {kWhite, Palette::kAction, Palette::kShallows};
     stars.count = 34;
@@ -73,12 +77,15 @@ void Pace(PopupLootbox& popup, PopupLootboxAnimationManager& show) {
 }
 
 void AddReveal(PopupLootbox& popup, PopupLootboxAnimationManager& show, Widget body) {
-    const auto atCard = [](Widget widget, float rise = 0.0f) { return widget.At(Anchor::kCenter, kCardPlace + Vec2(0.0f, rise)); };
+    const auto atCard = [](Widget widget, float rise = 0.0f) {
+        return widget.At(Anchor::kCenter, kCardPlace + Vec2(0.0f, rise));
+    };
     show.chestPosition = Box(body, "chestPosition").At(Anchor::kCenter, kBagPlace);
     show.imgBigGlowAroundCard = atCard(Picture(body, "imgBigGlowAroundCard", "effects/rays").Size(800.0f)).Hidden();
     show.imgGlowAroundCard = atCard(Picture(body, "imgGlowAroundCard", "effects/glow").Size(1100.0f)).Hidden();
     show.cardTargetPosition = popup.uiCardEmplacement = atCard(Box(body, "uiCardEmplacement")).Scale(kCardScale);
-    const Widget light = Picture(body, "imgGlowedBall", "effects/glow").Size(420.0f).At(Anchor::kCenter).Tint(Palette::kAction).Hidden();
+    const Widget light =
+        Picture(body, "imgGlowedBall", "effects/glow").Size(420.0f).At(Anchor::kCenter).Tint(Palette::kAction).Hidden();
     Icon(light, "effects/sparkle", 260.0f);
     show.imgGlowedBall = light;
     show.txtCardName = atCard(Label(body, "txtCardName", {}, Styles::kTitle.Sized(84.0f)), 500.0f);
@@ -108,7 +115,10 @@ void AddLootboxPopup(const UiLayers& ui) {
     AddReveal(popup, show, body);
     popup.deckCard = RevealedCard([](Widget parent) { return DeckCard(parent, "DeckCard"); });
     popup.resourceCard = RevealedCard([](Widget parent) { return ResourceCard(parent, "ResourceCard"); });
-    popup.txtTapToOpen = Label(body, "txtTapToOpen", {}, Styles::kHeading).At(Anchor::kBottom, {0.0f, 90.0f}).Idles(Idle::Pulse).Hidden();
+    popup.txtTapToOpen = Label(body, "txtTapToOpen", {}, Styles::kHeading)
+                             .At(Anchor::kBottom, {0.0f, 90.0f})
+                             .Idles(Idle::Pulse)
+                             .Hidden();
     show.imgWhiteFlash = Layer(root, "imgWhiteFlash").Look(Looks::Flat(kWhite)).Hidden();
 }
 

@@ -7,9 +7,9 @@ constexpr Vec2 kLineSize{220.0f, 290.0f};
 
 Template<> ResourceTemplate(std::string_view picture) {
     return {"Resource", [picture](Object& root) -> Object& {
-        ResourceCard(Widget(root).Fill(), "Card", picture).Fill();
-        return root;
-    }};
+                ResourceCard(Widget(root).Fill(), "Card", picture).Fill();
+                return root;
+            }};
 }
 
 ChestLootVisual& LootLine(Object& root) {
@@ -17,8 +17,8 @@ ChestLootVisual& LootLine(Object& root) {
     const Widget moving = Box(root, "MovingObject").Size(kLineSize.x, kLineSize.y);
     line.MovingObject = line.CardParent = moving;
     line.cardTemplate = {"Card", [](Object& card) -> CardItemView& {
-        return CardItem(Widget(card).Fill(), "View").Fill().Get<CardItemView>();
-    }};
+                             return CardItem(Widget(card).Fill(), "View").Fill().Get<CardItemView>();
+                         }};
     line.goldTemplate = ResourceTemplate("shop/gold_2");
     line.gemTemplate = ResourceTemplate("shop/gems_2");
     line.TextAmount = Tag(moving, "TextAmount", {}, Palette::kHeader).At(Anchor::kTopRight, {14.0f, 20.0f});
@@ -27,7 +27,8 @@ ChestLootVisual& LootLine(Object& root) {
     const Widget meter = Meter(moving, "ProgressBar", Palette::kPlain).AlongBottom(48.0f, {.bottom = -52.0f});
     line.ProgressBar = meter;
     line.ProgressFill = meter.Part("Fill");
-    line.ProgressFullObject = Box(meter, "Full").Look(Looks::BarFill(Palette::kConfirm)).Fill(Insets::All(Metrics::kOutline));
+    line.ProgressFullObject =
+        Box(meter, "Full").Look(Looks::BarFill(Palette::kConfirm)).Fill(Insets::All(Metrics::kOutline));
     line.ProgressText = Label(meter, "ProgressText", {}, Styles::kSmall).Fill();
     line.UpgradeArrow = Icon(meter, "icons/arrow_up", 60.0f).At(Anchor::kLeft, {-14.0f, 6.0f});
     return line;
@@ -49,7 +50,8 @@ ChestOpeningView& Build(Object& object) {
     view.GridLayout = grid;
     view.GridLayoutCanvas = grid;
     view.lootVisualTemplate = {"Loot", LootLine};
-    view.TapToOpenText = Label(root, "TapToOpenText", "taptoopen", Styles::kHeading).At(Anchor::kBottom, {0.0f, 100.0f});
+    view.TapToOpenText =
+        Label(root, "TapToOpenText", "taptoopen", Styles::kHeading).At(Anchor::kBottom, {0.0f, 100.0f});
 
     view.SkipButton = Tappable(Layer(root, "SkipButton"), SoundType::None);
     view.SkipButton->OnClick.Subscribe(&view, &ChestOpeningView::Skip);

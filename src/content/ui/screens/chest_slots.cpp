@@ -9,7 +9,9 @@ namespace {
 constexpr float kSlotRadius = 30.0f;
 constexpr float kBagSide = 160.0f;
 
-Widget Bag(Widget parent, std::string name) { return Picture(parent, std::move(name)).Size(kBagSide).At(Anchor::kCenter, {0.0f, 14.0f}); }
+Widget Bag(Widget parent, std::string name) {
+    return Picture(parent, std::move(name)).Size(kBagSide).At(Anchor::kCenter, {0.0f, 14.0f});
+}
 
 // What both kinds of slot have. Returns the face of the full slot.
 Widget AddFaces(ChestTimerSlot& slot, Widget root, Color color) {
@@ -23,14 +25,17 @@ Widget AddFaces(ChestTimerSlot& slot, Widget root, Color color) {
     slot._isOpeningObject = Layer(face, "Counting").Look(Looks::Raised(Palette::kConfirm, kSlotRadius));
     slot._icon = Bag(face, "_icon");
 
-    const Widget ready = Tappable(Layer(full, "_openNowButton").Look(Looks::Raised(Palette::kAction, kSlotRadius)).Shiny());
+    const Widget ready =
+        Tappable(Layer(full, "_openNowButton").Look(Looks::Raised(Palette::kAction, kSlotRadius)).Shiny());
     slot._openNowButton = ready;
     slot.uiButtonBis = ready;
     Halo(ready, 230.0f);
     slot._iconOpen = Bag(ready, "_iconOpen").Idles(Idle::Sway);
 
-    slot._nameText = Label(full, "_nameText", {}, Styles::kSmall.Sized(32.0f)).AlongTop(48.0f, {12.0f, 0.0f, 12.0f, 12.0f});
-    slot._timerText = Label(full, "_timerText", {}, Styles::kSmall.Sized(40.0f)).AlongBottom(56.0f, {12.0f, 24.0f, 12.0f, 0.0f});
+    slot._nameText =
+        Label(full, "_nameText", {}, Styles::kSmall.Sized(32.0f)).AlongTop(48.0f, {12.0f, 0.0f, 12.0f, 12.0f});
+    slot._timerText =
+        Label(full, "_timerText", {}, Styles::kSmall.Sized(40.0f)).AlongBottom(56.0f, {12.0f, 24.0f, 12.0f, 0.0f});
     return full;
 }
 
@@ -38,10 +43,17 @@ ChestTimerSlot& TimerSlot(Widget row, int index) {
     const Widget root = Box(row, fmt::format("ChestSlot{}", index)).Flex().Wide();
     auto& slot = root.Add<ChestTimerSlot>();
     const Widget full = AddFaces(slot, root, Palette::kPlain);
-    slot._gemCostText = Amount(Widget(*slot._isOpeningObject), "_gemCostText", Icons::kGems, Styles::kSmall).At(Anchor::kTop, {0.0f, -14.0f});
-    slot._unlockNowButton = Icon(full, "icons/clock", 64.0f).Named("_unlockNowButton").At(Anchor::kRight, {-4.0f, -34.0f}).Idles(Idle::Pulse);
+    slot._gemCostText = Amount(Widget(*slot._isOpeningObject), "_gemCostText", Icons::kGems, Styles::kSmall)
+                            .At(Anchor::kTop, {0.0f, -14.0f});
+    slot._unlockNowButton = Icon(full, "icons/clock", 64.0f)
+                                .Named("_unlockNowButton")
+                                .At(Anchor::kRight, {-4.0f, -34.0f})
+                                .Idles(Idle::Pulse);
 
-    const Widget video = BlankButton(root, "_rvButton", Palette::kOffer).AlongTop(96.0f, {.top = -92.0f}).AsRow(6.0f).Pad({12.0f, 14.0f, 12.0f, 0.0f});
+    const Widget video = BlankButton(root, "_rvButton", Palette::kOffer)
+                             .AlongTop(96.0f, {.top = -92.0f})
+                             .AsRow(6.0f)
+                             .Pad({12.0f, 14.0f, 12.0f, 0.0f});
     slot._rvButton = video;
     Icon(video, Icons::kVideo, 54.0f);
     slot._rvButtonText = Label(video, "_rvButtonText", {}, Styles::kSmall).Flex();
@@ -56,7 +68,9 @@ ChestTimerSlot& FreeSlot(Widget shelf) {
     Widget(*slot._isOpeningObject).Look(Looks::Raised(Palette::Of(Rarity::Character), kSlotRadius));
     LocalizedLabel::Of(*slot._nameText).SetTerm("freebag");
 
-    const Widget video = IconButton(root, "btn_FreeChest", Icons::kVideo, Palette::kOffer).Size(Metrics::kTouchTarget).At(Anchor::kTop, {0.0f, 126.0f});
+    const Widget video = IconButton(root, "btn_FreeChest", Icons::kVideo, Palette::kOffer)
+                             .Size(Metrics::kTouchTarget)
+                             .At(Anchor::kTop, {0.0f, 126.0f});
     video.Get<UIButton>().OnClick.Subscribe(&video.Add<FreeChestButton>(), &FreeChestButton::OnFreeChestClicked);
     return slot;
 }
@@ -66,7 +80,8 @@ ChestTimerSlot& FreeSlot(Widget shelf) {
 void AddChestSlots(Widget shelf) {
     auto& view = shelf.Add<ChestTimerSlotView>();
     const Widget row = Box(shelf, "Slots").AlongBottom(270.0f).AsRow(12.0f);
-    for (int i = 0; i < ChestsManager::Instance()->Config().MaxTimerChests; ++i) view._slots.push_back(TimerSlot(row, i));
+    for (int i = 0; i < ChestsManager::Instance()->Config().MaxTimerChests; ++i)
+        view._slots.push_back(TimerSlot(row, i));
     view.freeChestSlot = FreeSlot(shelf);
 }
 

@@ -22,7 +22,9 @@ void AddCharacter(Screen_Collection& screen, Widget team, int slot) {
     Screen_Collection::CharacterView& view = screen.characters[slot];
     const Widget panel = CharacterPlate(screen, Column(team, fmt::format("Character{}", slot + 1), 18.0f), slot, 40.0f);
     panel.Width(520.0f).Pad({14.0f, 26.0f, 14.0f, 14.0f}).Enters(slot == 0 ? Entrance::FromLeft : Entrance::FromRight);
-    view.statList = StatBars(panel, "StatList").Look(Looks::Flat(Palette::kInk.WithAlpha(0.7f), 28.0f)).Pad({16.0f, 12.0f, 8.0f, 12.0f});
+    view.statList = StatBars(panel, "StatList")
+                        .Look(Looks::Flat(Palette::kInk.WithAlpha(0.7f), 28.0f))
+                        .Pad({16.0f, 12.0f, 8.0f, 12.0f});
 
     const Widget slots = Tiles(panel, "Slots", 2, kDeckCardSize * kSlotScale, {12.0f, 16.0f});
     for (size_t kind = 0; kind < view.cards.size(); ++kind) {
@@ -40,7 +42,8 @@ void AddCardSelectView(Screen_Collection& screen, Widget body) {
         screen.characters[slot].statDisplay = CharacterPlate(screen, strip, slot, Shape::kRound);
     }
 
-    const Widget sheet = Panel(view, "Sheet", Looks::DarkPanel()).AlongBottom(kSheetHeight + 300.0f, {.bottom = -300.0f});
+    const Widget sheet =
+        Panel(view, "Sheet", Looks::DarkPanel()).AlongBottom(kSheetHeight + 300.0f, {.bottom = -300.0f});
     const Widget header = Box(sheet, "Header").AlongTop(170.0f).AsRow().Pad({30.0f, 0.0f, 44.0f, 12.0f});
     screen.cardSelectBackBtn = BackButton(header, "cardSelectBackBtn");
     screen.txtCategoryName = Label(header, "txtCategoryName", {}, Styles::kTitle.Left()).Flex();
@@ -48,8 +51,10 @@ void AddCardSelectView(Screen_Collection& screen, Widget body) {
 
     const Widget list = ScrollColumn(Box(sheet, "List").Fill({8.0f, 300.0f, 8.0f, 170.0f}), "scrollRect");
     screen.scrollRect = list;
-    screen.cardParent = Tiles(list.Part("Content").Pad({0.0f, 40.0f, 0.0f, 44.0f}), "Cards", 3, kDeckCardSize, {28.0f, 44.0f});
-    screen.cardTemplate = {"Place", [](Object& place) -> UICard& { return Selectable(DeckCard(place, "Card")).Get<UICard>(); }};
+    screen.cardParent =
+        Tiles(list.Part("Content").Pad({0.0f, 40.0f, 0.0f, 44.0f}), "Cards", 3, kDeckCardSize, {28.0f, 44.0f});
+    screen.cardTemplate = {"Place",
+                           [](Object& place) -> UICard& { return Selectable(DeckCard(place, "Card")).Get<UICard>(); }};
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "content/ui/screens/hud_screen.h"
 
+#include "content/ui/shop/shop_content.h"
 #include "content/ui/widgets/profile.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rehearsal.h"
 #include "match/hud/gesture_hint.h"
 #include "match/hud/screen_hud.h"
-#include "content/ui/shop/shop_content.h"
 #include "progression/consumables/views/panel_consumable.h"
 
 using namespace Widgets;

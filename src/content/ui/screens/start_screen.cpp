@@ -1,9 +1,9 @@
-#include "content/ui/screens/menu_screens.h"
-#include "content/ui/widgets/profile.h"
-#include "menus/start/screen_start.h"
-#include "content/ui/shop/shop_content.h"
 #include "content/ui/screens/chest_views.h"
+#include "content/ui/screens/menu_screens.h"
+#include "content/ui/shop/shop_content.h"
+#include "content/ui/widgets/profile.h"
 #include "menus/navigation/ui_manager.h"
+#include "menus/start/screen_start.h"
 #include "menus/upgrades/upgrade_panel.h"
 
 namespace Widgets {

@@ -18,10 +18,17 @@ Widget Tab(Widget bar, std::string name, std::string_view icon, const Words& cap
     tab.bg_selectedColor = Palette::kPlain;
     tab.icon_deselectedColor = Color::Hex(0xC4D3EA);
 
-    const Shape face{.radius = 30.0f, .corners = Corners::Top, .top = kWhite, .bottom = kWhite.Shaded(0.6f), .border = 4.0f, .borderColor = kWhite.Shaded(0.3f)};
+    const Shape face{.radius = 30.0f,
+                     .corners = Corners::Top,
+                     .top = kWhite,
+                     .bottom = kWhite.Shaded(0.6f),
+                     .border = 4.0f,
+                     .borderColor = kWhite.Shaded(0.3f)};
     tab.IMGs_bg = {Box(root, "Background").Look(face).Fill({-2.0f, -kOverhang, -2.0f, 0.0f})};
     tab.IMGs_bgSelected = {Halo(root, 280.0f, kWhite.WithAlpha(0.45f))};
-    tab.IMG_topSelected = Box(root, "Marker").Look(Looks::Plate(Palette::kAction, Shape::kRound)).AlongTop(24.0f, {60.0f, 0.0f, 60.0f, -12.0f});
+    tab.IMG_topSelected = Box(root, "Marker")
+                              .Look(Looks::Plate(Palette::kAction, Shape::kRound))
+                              .AlongTop(24.0f, {60.0f, 0.0f, 60.0f, -12.0f});
 
     const Widget button = Tappable(Layer(root, "tabButton").AsColumn(0.0f), SoundType::ClickTab);
     tab.IMG_icon = Icon(button, icon, 122.0f);
@@ -43,7 +50,8 @@ void AddTabBar(const UiLayers& ui) {
     tabs.tabLineup = lineup;
     tabs.tabLineup->lockedBeforeFirstLootbox = true;
     tabs.newDotLineUp = NotificationDot(lineup, "newDotLineUp").At(Anchor::kTopRight, {-24.0f, -14.0f});
-    tabs.upgradeDotLineUp = NotificationDot(lineup, "upgradeDotLineUp", Palette::kConfirm).At(Anchor::kTopLeft, {24.0f, -14.0f});
+    tabs.upgradeDotLineUp =
+        NotificationDot(lineup, "upgradeDotLineUp", Palette::kConfirm).At(Anchor::kTopLeft, {24.0f, -14.0f});
 }
 
 }  // namespace Widgets

@@ -39,7 +39,8 @@ Widget BoosterPanel(Widget parent) {
     panel.loadingT = cover;
     panel.imgCircleFilled = dial.Part("Fill");
     panel.txtSecondCount = Label(dial, "txtSecondCount", {}, Styles::kTitle);
-    panel.txtConsumableCount = Badge(root, "txtConsumableCount", Palette::kHeader).At(Anchor::kTopRight, {18.0f, 18.0f});
+    panel.txtConsumableCount =
+        Badge(root, "txtConsumableCount", Palette::kHeader).At(Anchor::kTopRight, {18.0f, 18.0f});
     panel.boosterEffect = Fizz(root);
     return root;
 }

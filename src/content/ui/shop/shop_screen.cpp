@@ -20,7 +20,9 @@ constexpr Color kGoldTile = Color::Hex(0xFF9A2E);
 constexpr Color kTeal = Color::Hex(0x21C7B8);
 
 // The space around it is its own, so that a hidden section leaves no gap.
-Widget Section(Widget list, std::string name) { return Column(list, std::move(name)).Width(kShelfWidth).Pad(Insets::Symmetric(0.0f, 28.0f)); }
+Widget Section(Widget list, std::string name) {
+    return Column(list, std::move(name)).Width(kShelfWidth).Pad(Insets::Symmetric(0.0f, 28.0f));
+}
 
 Widget Shelf(Widget list, std::string name, const Words& title, const std::vector<OfferSets>& offers, Color color) {
     const Widget section = Section(list, std::move(name));
@@ -32,7 +34,8 @@ Widget Shelf(Widget list, std::string name, const Words& title, const std::vecto
 
 // Its countdown is the part "TimeLeft".
 Widget PackBanner(Widget section, const OfferSets& offer, Color color) {
-    const Widget banner = Column(section, LiveOffer(offer).ID).Look(Looks::Card(color)).Pad({32.0f, 44.0f, 32.0f, 26.0f});
+    const Widget banner =
+        Column(section, LiveOffer(offer).ID).Look(Looks::Card(color)).Pad({32.0f, 44.0f, 32.0f, 26.0f});
     const Widget header = Row(banner, "Header").Pad(Insets::Symmetric(20.0f, 0.0f));
     const Widget title = Label(header, "Title", {}, Styles::kTitle.Sized(66.0f).Left()).Flex();
     TimeLeft(header, "TimeLeft").Width(390.0f);
@@ -69,8 +72,10 @@ Widget DailyDeals(Widget list, const Catalogue::Shop& shop) {
     deals.Timer = TimeLeft(section, "Timer").Width(640.0f);
     const Widget tiles = Tiles(section, "Offers", 4, kDealSize, Vec2(16.0f));
     const Widget freeCard = Box(tiles, "FreeCard");
-    for (const OfferSets& offer : shop.freeCards) deals.FreeCards.push_back(DealTile(freeCard, offer, kTeal).Fill().Hidden());
-    for (const auto& [cards, offer] : shop.dailyDeals) deals.Purchases.push_back({DealTile(tiles, offer, Palette::kPlain), cards});
+    for (const OfferSets& offer : shop.freeCards)
+        deals.FreeCards.push_back(DealTile(freeCard, offer, kTeal).Fill().Hidden());
+    for (const auto& [cards, offer] : shop.dailyDeals)
+        deals.Purchases.push_back({DealTile(tiles, offer, Palette::kPlain), cards});
     return section;
 }
 
@@ -100,7 +105,8 @@ void AddBalance(Widget bar, std::string name, std::string_view icon, ShopCategor
     counter.QuantityText = balance;
     counter.RegisterAnim = true;
     counter.AnimDestination = balance.Part("Icon");
-    Icon(Box(balance, "More").Look(Looks::Plate(Palette::kConfirm, 22.0f)).Size(80.0f).At(Anchor::kRight), "icons/plus", 54.0f);
+    Icon(Box(balance, "More").Look(Looks::Plate(Palette::kConfirm, 22.0f)).Size(80.0f).At(Anchor::kRight), "icons/plus",
+         54.0f);
     auto& opener = balance.Add<ShopMenuOpener>();
     opener.Category = category;
     balance.Get<UIButton>().OnClick.Subscribe(&opener, &ShopMenuOpener::OnClicked);

@@ -10,7 +10,10 @@ namespace {
 constexpr float kCardRadius = 28.0f;
 
 void AddStatRows(UICard& card, Widget face) {
-    const Widget strip = Box(face, "Stats").Look(Looks::Flat(kWhite, 16.0f)).AlongBottom(58.0f, {16.0f, 86.0f, 16.0f, 0.0f}).AsRow(14.0f);
+    const Widget strip = Box(face, "Stats")
+                             .Look(Looks::Flat(kWhite, 16.0f))
+                             .AlongBottom(58.0f, {16.0f, 86.0f, 16.0f, 0.0f})
+                             .AsRow(14.0f);
     card.footerStatsImage = strip;
     for (int row = 0; row < 2; ++row) {
         const Widget stat = Row(strip, "Stat", 4.0f);
@@ -26,24 +29,34 @@ void AddProgress(UICard& card, Widget face) {
     const Widget meter = Meter(face, "Progress", Palette::kPlain).AlongBottom(52.0f, place);
     card.progressGroup = meter;
     card.imgProgress = meter.Part("Fill");
-    card.img_filled_full = Box(meter, "Full").Look(Looks::BarFill(Palette::kConfirm)).Fill(Insets::All(Metrics::kOutline));
+    card.img_filled_full =
+        Box(meter, "Full").Look(Looks::BarFill(Palette::kConfirm)).Fill(Insets::All(Metrics::kOutline));
     card.txtAmount = Label(meter, "txtAmount", {}, Styles::kSmall).Fill({40.0f, 4.0f, 40.0f, 0.0f});
     card.img_arrow_levelUp = Icon(meter, "icons/arrow_up", 68.0f).At(Anchor::kLeft, {-14.0f, 6.0f}).Idles(Idle::Bob);
     card.txtStatus = Label(face, "txtStatus", {}, Styles::kSmall).AlongBottom(52.0f, place);
 }
 
 void AddLock(UICard& card, Widget face) {
-    const Widget cover = Box(face, "Locked").Look(Looks::Flat(Palette::kInk.WithAlpha(0.66f), kCardRadius)).Fill({6.0f, 84.0f, 6.0f, 6.0f});
+    const Widget cover = Box(face, "Locked")
+                             .Look(Looks::Flat(Palette::kInk.WithAlpha(0.66f), kCardRadius))
+                             .Fill({6.0f, 84.0f, 6.0f, 6.0f});
     card.lockedGroup = cover.Hidden();
     Icon(cover, "icons/lock", 120.0f).At(Anchor::kCenter, {0.0f, 50.0f});
-    card.txtUnlockCondition = Paragraph(cover, "txtUnlockCondition", {}, Styles::kSmall).AlongBottom(110.0f, Insets::All(14.0f));
+    card.txtUnlockCondition =
+        Paragraph(cover, "txtUnlockCondition", {}, Styles::kSmall).AlongBottom(110.0f, Insets::All(14.0f));
 }
 
 void AddMarks(UICard& card, Widget root) {
-    const Widget level = Box(root, "Level").Look(Looks::Plate(Palette::kInk, Shape::kRound)).Size(76.0f).At(Anchor::kTopLeft, {12.0f, -70.0f});
+    const Widget level = Box(root, "Level")
+                             .Look(Looks::Plate(Palette::kInk, Shape::kRound))
+                             .Size(76.0f)
+                             .At(Anchor::kTopLeft, {12.0f, -70.0f});
     card.txtLevel = Label(level, "txtLevel", {}, Styles::kStrong.Sized(42.0f)).Fill({8.0f, 6.0f, 8.0f, 0.0f});
 
-    const Widget worn = Box(root, "equippedHeader").Look(Looks::Plate(kWhite, Shape::kRound)).Size(76.0f).At(Anchor::kTopRight, {-12.0f, -70.0f});
+    const Widget worn = Box(root, "equippedHeader")
+                            .Look(Looks::Plate(kWhite, Shape::kRound))
+                            .Size(76.0f)
+                            .At(Anchor::kTopRight, {-12.0f, -70.0f});
     auto& header = worn.Hidden().Add<EquippedHeader>();
     header.character1BG = worn;
     header.character1Header = Icon(worn, "icons/check", 50.0f);
@@ -51,7 +64,8 @@ void AddMarks(UICard& card, Widget root) {
 
     card.newHeader = Tag(root, "newHeader", "new").At(Anchor::kTopRight, {16.0f, 40.0f}).Turn(-6.0f).Hidden();
     card.newDot = NotificationDot(root, "newDot").Scale(1.25f).At(Anchor::kTopRight, {14.0f, 22.0f});
-    card.upgradeDot = NotificationDot(root, "upgradeDot", Palette::kConfirm).Scale(1.25f).At(Anchor::kTopLeft, {-14.0f, 22.0f});
+    card.upgradeDot =
+        NotificationDot(root, "upgradeDot", Palette::kConfirm).Scale(1.25f).At(Anchor::kTopLeft, {-14.0f, 22.0f});
 }
 
 }  // namespace
@@ -63,7 +77,8 @@ Widget DeckCard(Widget parent, std::string name) {
     card.changeNameColor = false;
     card.imgBG = root;
     card.imgIcon = Picture(root, "imgIcon").Size(226.0f).At(Anchor::kBottom, {0.0f, 140.0f});
-    card.txtCardName = Label(root, "txtCardName", {}, Styles::kSmall.Sized(40.0f)).AlongTop(56.0f, {18.0f, 0.0f, 18.0f, 12.0f});
+    card.txtCardName =
+        Label(root, "txtCardName", {}, Styles::kSmall.Sized(40.0f)).AlongTop(56.0f, {18.0f, 0.0f, 18.0f, 12.0f});
     AddStatRows(card, root);
     AddProgress(card, root);
     AddMarks(card, root);

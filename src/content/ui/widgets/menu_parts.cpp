@@ -32,8 +32,12 @@ Widget TopBar(Widget body) {
 Widget CoachPage(Widget body, std::string name, std::string_view pose, const Words& speech) {
     const Widget page = Layer(body, std::move(name)).Hidden();
     Animated(page);
-    Picture(page, "Coach", "coach/" + std::string(pose)).Size(650.0f, 700.0f).At(Anchor::kBottomLeft, {0.0f, 500.0f}).Enters(Entrance::FromLeft);
-    const Widget bubble = Panel(page, "Bubble").Size(990.0f, 400.0f).At(Anchor::kBottom, {0.0f, 130.0f}).Enters(Entrance::Pop, 0.08f);
+    Picture(page, "Coach", "coach/" + std::string(pose))
+        .Size(650.0f, 700.0f)
+        .At(Anchor::kBottomLeft, {0.0f, 500.0f})
+        .Enters(Entrance::FromLeft);
+    const Widget bubble =
+        Panel(page, "Bubble").Size(990.0f, 400.0f).At(Anchor::kBottom, {0.0f, 130.0f}).Enters(Entrance::Pop, 0.08f);
     Tag(bubble, "Name", "coach", Palette::kHeader).Scale(1.3f).At(Anchor::kTopRight, {-90.0f, 34.0f});
     Paragraph(bubble, "Speech", speech, Styles::kBody.Sized(52.0f)).Fill({56.0f, 56.0f, 56.0f, 52.0f});
     Label(page, "Hint", "taptocontinue", Styles::kStrong).At(Anchor::kBottom, {0.0f, 40.0f}).Idles(Idle::Blink);

@@ -31,7 +31,8 @@ Widget StatBar(Widget parent, StatType type, bool detailed) {
     if (detailed) display.statTxt = Label(row, "statTxt", {}, Styles::kBody.Sized(40.0f).Left()).Width(210.0f);
     const Widget bar = Bar(row, "slider", detailed ? Palette::kPlain : Palette::kAction).Height(height * 0.72f).Flex();
     display.slider = bar;
-    display.statValue = Label(row, "statValue", {}, detailed ? Styles::kStrong : Styles::kSmall).Width(detailed ? 96.0f : 64.0f);
+    display.statValue =
+        Label(row, "statValue", {}, detailed ? Styles::kStrong : Styles::kSmall).Width(detailed ? 96.0f : 64.0f);
     if (!detailed) return row;
     display.upgradeDisplay = Preview(bar, "upgradeDisplay", kBetter);
     display.maxDisplay = Preview(bar, "maxDisplay", Palette::kAction);
@@ -41,7 +42,8 @@ Widget StatBar(Widget parent, StatType type, bool detailed) {
 Widget StatBars(Widget parent, std::string name) {
     const Widget column = Column(parent, std::move(name), 4.0f);
     auto& list = column.Add<StatList>();
-    for (int stat = 0; stat < kStatCount; ++stat) list.statDisplays.push_back(StatBar(column, static_cast<StatType>(stat)));
+    for (int stat = 0; stat < kStatCount; ++stat)
+        list.statDisplays.push_back(StatBar(column, static_cast<StatType>(stat)));
     return column;
 }
 
@@ -55,7 +57,8 @@ Widget StatColumn(Widget parent, std::string name) {
 }
 
 Widget StatStrip(Widget parent, std::string name) {
-    const Widget strip = Row(parent, std::move(name), 8.0f).Look(Looks::Pill()).Size(900.0f, 96.0f).Pad(Insets::Symmetric(24.0f, 0.0f));
+    const Widget strip =
+        Row(parent, std::move(name), 8.0f).Look(Looks::Pill()).Size(900.0f, 96.0f).Pad(Insets::Symmetric(24.0f, 0.0f));
     auto& display = strip.Add<CharacterStatDisplay>();
     display.greenColor = kBetter;
     for (int stat = 0; stat < kStatCount; ++stat) {

@@ -67,7 +67,8 @@ void StatDisplay::ResetValue() {
 }
 
 Handle<StatDisplay> StatList::GetStatDisplay(StatType type) const {
-    const auto found = std::ranges::find_if(statDisplays, [type](const auto& bar) { return bar->statConfig.type == type; });
+    const auto found =
+        std::ranges::find_if(statDisplays, [type](const auto& bar) { return bar->statConfig.type == type; });
     return found == statDisplays.end() ? nullptr : *found;
 }
 

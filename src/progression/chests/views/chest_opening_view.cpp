@@ -27,8 +27,9 @@ struct SquashKey {
 };
 
 constexpr SquashKey kOpeningSquash[] = {
-    {0.0f, 1, 0.6f, 0.25f, Ease::InOutBack}, {0.0f, 0, 1.2f, 0.15f, Ease::InOutBack}, {0.15f, 0, 0.8f, 0.25f, Ease::OutBack},
-    {0.25f, 1, 1.2f, 0.25f, Ease::OutBack},  {0.4f, 0, 1.2f, 0.25f, Ease::OutBack},   {0.5f, 1, 0.8f, 0.25f, Ease::OutBack},
+    {0.0f, 1, 0.6f, 0.25f, Ease::InOutBack}, {0.0f, 0, 1.2f, 0.15f, Ease::InOutBack},
+    {0.15f, 0, 0.8f, 0.25f, Ease::OutBack},  {0.25f, 1, 1.2f, 0.25f, Ease::OutBack},
+    {0.4f, 0, 1.2f, 0.25f, Ease::OutBack},   {0.5f, 1, 0.8f, 0.25f, Ease::OutBack},
     {0.65f, 0, 0.8f, 0.1f, Ease::OutBack},
 };
 
@@ -38,7 +39,9 @@ Tween Squash(Object& icon, const SquashKey& key) {
         scale[axis] = value;
         icon.SetLocalScale(scale);
     };
-    return Tween::Property(icon, [&icon, axis = key.axis] { return icon.LocalScale()[axis]; }, set, key.scale, key.seconds).Ease(key.ease);
+    return Tween::Property(
+               icon, [&icon, axis = key.axis] { return icon.LocalScale()[axis]; }, set, key.scale, key.seconds)
+        .Ease(key.ease);
 }
 
 // True in the frame that the time runs out.
@@ -101,7 +104,8 @@ void ChestOpeningView::StartBounce() {
     constexpr float kPauseSeconds = 1.0f;
     Object& icon = ChestIcon->Self();
     const TweenSequence bounce(icon);
-    for (const float angle : {-15.0f, 15.0f, 0.0f}) bounce.Append(Tween::LocalRotate(icon, AngleAxis(angle, kForward), kSwingSeconds));
+    for (const float angle : {-15.0f, 15.0f, 0.0f})
+        bounce.Append(Tween::LocalRotate(icon, AngleAxis(angle, kForward), kSwingSeconds));
     float at = 0.0f;
     for (const float height : {255.5f, 240.5f, 255.5f, 240.5f, 255.5f, 235.5f}) {
         bounce.Insert(std::exchange(at, at + kHopSeconds), Tween::LocalMoveY(icon, height, kHopSeconds));

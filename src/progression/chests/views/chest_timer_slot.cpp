@@ -2,13 +2,13 @@
 
 #include "kit/save/save_manager.h"
 #include "kit/ui/view_helpers.h"
+#include "kit/util/useful_extensions.h"
 #include "menus/popups/popup_manager.h"
 #include "progression/ads/ads_manager.h"
 #include "progression/chests/chest_events.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/views/popup_skip_timer.h"
 #include "services/publisher/ads.h"
-#include "kit/util/useful_extensions.h"
 
 using namespace std::chrono_literals;
 using enum LockedChest::OpenState;
@@ -95,7 +95,9 @@ void ChestTimerSlot::SetOpenable() {
 
 bool ChestTimerSlot::IsOpenable() const { return Chest()->OpensInstantly || Data->GetOpenState() == UNLOCKED; }
 
-bool ChestTimerSlot::VideoWouldOpen(const LockedChest& chest) const { return chest.GetTimeLeft() <= std::chrono::hours(rvHoursRecution); }
+bool ChestTimerSlot::VideoWouldOpen(const LockedChest& chest) const {
+    return chest.GetTimeLeft() <= std::chrono::hours(rvHoursRecution);
+}
 
 void ChestTimerSlot::OnClick() {
     if (!Chest()) return;

@@ -85,7 +85,9 @@ void PopupLootbox::ShowPrompt(bool show) {
     Tween::KillAll(txtTapToOpen);
     if (show) SetTerm(txtTapToOpen, clickCount == 0 ? "taptoopen" : "taptocontinue");
     SetShown(txtTapToOpen, true);
-    UiTween::Fade(txtTapToOpen, show ? 1.0f : 0.0f, kFadeSeconds).OnComplete([this, show] { SetShown(txtTapToOpen, show); });
+    UiTween::Fade(txtTapToOpen, show ? 1.0f : 0.0f, kFadeSeconds).OnComplete([this, show] {
+        SetShown(txtTapToOpen, show);
+    });
 }
 
 UICard& PopupLootbox::MakeCard(const ChestLoot::Loot& line) const {

@@ -13,7 +13,9 @@ constexpr float kFlashSeconds = 1.0f;
 constexpr float kCardLeadSeconds = 0.1f;
 constexpr float kBagFadeShare = 1.0f / 1.5f;
 
-const DeckCardGenericConfig* CardOf(const ChestLoot::Loot& line) { return dynamic_cast<const DeckCardGenericConfig*>(line.Config); }
+const DeckCardGenericConfig* CardOf(const ChestLoot::Loot& line) {
+    return dynamic_cast<const DeckCardGenericConfig*>(line.Config);
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void PopupLootboxAnimationManager::MakeLootboxFall(LootboxAnimator& bag) {
     UiTween::Fade(bag.image, 1.0f, lootboxFallDuration * kBagFadeShare).From(0.0f).Ease(Ease::InCubic);
 }
 
-void PopupLootboxAnimationManager::StartLootboxOpeningAnimation(const ChestLoot::Loot& line, UICard& card, bool doFlash) {
+void PopupLootboxAnimationManager::StartLootboxOpeningAnimation(const ChestLoot::Loot& line, UICard& card,
+                                                                bool doFlash) {
     SoundManager::Instance()->PlayOnce("LootboxOpen");
     StopOpening();
     rising = true;
@@ -48,18 +51,22 @@ void PopupLootboxAnimationManager::StartLootboxOpeningAnimation(const ChestLoot:
     Object& ball = imgGlowedBall->Self();
     ball.SetLocalPosition(chestPosition->LocalPosition());
     const auto grow = [this, &ball](float t) { ball.SetLocalScale(cardScaleOverAnimation.Evaluate(t)); };
-    lootboxOpeningTweenSequence = TweenSequence(this)
-        .Append(Tween::LocalMoveY(ball, cardTargetPosition->LocalPosition().y, cardTweenDuration))
-        .Join(Tween::Value(ball, 0.0f, 1.0f, cardTweenDuration, grow).Ease(Ease::Linear));
+    lootboxOpeningTweenSequence =
+        TweenSequence(this)
+            .Append(Tween::LocalMoveY(ball, cardTargetPosition->LocalPosition().y, cardTweenDuration))
+            .Join(Tween::Value(ball, 0.0f, 1.0f, cardTweenDuration, grow).Ease(Ease::Linear));
     if (doFlash) {
-        lootboxOpeningTweenSequence.Join(UiTween::Fade(imgWhiteFlash, 0.0f, kFlashSeconds).From(1.0f).Ease(Ease::OutCubic)
-                                             .OnComplete([this] { SetShown(imgWhiteFlash, false); }));
+        lootboxOpeningTweenSequence.Join(
+            UiTween::Fade(imgWhiteFlash, 0.0f, kFlashSeconds).From(1.0f).Ease(Ease::OutCubic).OnComplete([this] {
+                SetShown(imgWhiteFlash, false);
+            }));
     }
     lootboxOpeningTweenSequence.Delay(ballOutOfBagDelay).OnStart([this, doFlash] {
         SetShown(imgGlowedBall, true);
         SetShown(imgWhiteFlash, doFlash);
     });
-    appearance = Tween::Call(this, ballOutOfBagDelay + cardTweenDuration - kCardLeadSeconds, [this] { MakeTheCardAppear(); });
+    appearance =
+        Tween::Call(this, ballOutOfBagDelay + cardTweenDuration - kCardLeadSeconds, [this] { MakeTheCardAppear(); });
 }
 
 void PopupLootboxAnimationManager::StopOpening() {
@@ -102,8 +109,10 @@ void PopupLootboxAnimationManager::FillTexts() {
 void PopupLootboxAnimationManager::Glow() {
     const Color color = cardRaritiesSO.GetLootboxGlowColor(CardOf(nextLine) ? nextLine.Config->Rarity : Rarity::Common);
     cardAppearanceTweenSequence.Kill();
-    cardAppearanceTweenSequence = TweenSequence(this).Append(
-        Tween::Scale(imgBigGlowAroundCard->Self(), bigGlowTargetScale, glowFadeDuration).From(1.0f).Ease(Ease::OutCubic));
+    cardAppearanceTweenSequence =
+        TweenSequence(this).Append(Tween::Scale(imgBigGlowAroundCard->Self(), bigGlowTargetScale, glowFadeDuration)
+                                       .From(1.0f)
+                                       .Ease(Ease::OutCubic));
     for (const auto& glow : {imgGlowAroundCard, imgBigGlowAroundCard}) {
         glow->color = color.WithAlpha(1.0f);
         SetShown(glow, true);
@@ -114,7 +123,9 @@ void PopupLootboxAnimationManager::Glow() {
 void PopupLootboxAnimationManager::FadeTexts(float alpha) {
     for (const auto& text : Texts()) {
         Tween::KillAll(text);
-        UiTween::Fade(text, alpha, kFadeSeconds).OnComplete([text, alpha] { SetShown(text, text->Self().IsActive() && alpha > 0.0f); });
+        UiTween::Fade(text, alpha, kFadeSeconds).OnComplete([text, alpha] {
+            SetShown(text, text->Self().IsActive() && alpha > 0.0f);
+        });
     }
 }
 

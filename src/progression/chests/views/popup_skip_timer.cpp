@@ -43,8 +43,9 @@ void PopupSkipTimer::Fill(std::shared_ptr<LockedChest> data) {
 void PopupSkipTimer::OnBuy() {
     if (!IsDisplayed() || ChestsManager::GetGems() < _gemCost) return;
     ChestsManager::Instance()->OpenWaitingChest(Data, TransactionPlacement::lootbox_end_of_level, [this] {
-        AnalyticsHelper::SendItemTransactionEvent(TransactionItemType::gem, _gemCost, 0, TransactionType::Out, TransactionCurrency::gem,
-                                                  TransactionPlacement::timer_skip, ChestsManager::GetLastLeagueUnlocked());
+        AnalyticsHelper::SendItemTransactionEvent(TransactionItemType::gem, _gemCost, 0, TransactionType::Out,
+                                                  TransactionCurrency::gem, TransactionPlacement::timer_skip,
+                                                  ChestsManager::GetLastLeagueUnlocked());
         ChestsManager::SpendGems(_gemCost);
     });
     HidePopup();

@@ -27,5 +27,6 @@ void OfferCountdown::Show(Handle<TextLabel> label) {
     _timeRanOut = span.count() <= 0;
     if (_timeRanOut) return SetTerm(label, "endsnow");
     const std::chrono::hh_mm_ss left(span);
-    SetTerm(label, "timeleft", {fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count())});
+    SetTerm(label, "timeleft",
+            {fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count())});
 }

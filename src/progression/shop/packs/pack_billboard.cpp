@@ -17,7 +17,9 @@ constexpr float kAwaySeconds = 1.0f;
 
 void AnimateBillboard(UiRect& rect) {
     TweenSequence(rect)
-        .Append(Tween::Scale(rect.Self(), kPulseScale, kPulseSeconds).Ease(Ease::InOutSine).Loops(kPulseLoops, LoopType::Yoyo))
+        .Append(Tween::Scale(rect.Self(), kPulseScale, kPulseSeconds)
+                    .Ease(Ease::InOutSine)
+                    .Loops(kPulseLoops, LoopType::Yoyo))
         .Append(UiTween::MoveX(rect, kAwayX, kSlideSeconds).Ease(Ease::InSine))
         .AppendInterval(kAwaySeconds)
         .Append(UiTween::MoveX(rect, rect.AnchoredPosition().x, kSlideSeconds).Ease(Ease::OutSine))

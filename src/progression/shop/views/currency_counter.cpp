@@ -5,7 +5,8 @@
 #include "progression/shop/shop_events.h"
 #include "progression/shop/talvex_iap_manager.h"
 
-GemCounter::GemCounter() : CurrencyCounter(TalvexIAPManager::GetGems, ShopEvents::OnGemsUpdated, ShopEvents::OnGemsAnim) {}
+GemCounter::GemCounter()
+    : CurrencyCounter(TalvexIAPManager::GetGems, ShopEvents::OnGemsUpdated, ShopEvents::OnGemsAnim) {}
 
 MoneyCounter::MoneyCounter()
     : CurrencyCounter(TalvexIAPManager::GetMoney, ShopEvents::OnMoneyUpdated, ShopEvents::OnMoneyAnim) {}

@@ -89,7 +89,8 @@ void DailyDealsView::ShowFreeCard() {
     SetShown(UsefulExtensions::GetClamped(FreeCards, Preferences::GetInt(FREE_CARD_INDEX)), true);
 }
 
-const DeckCardGenericConfig* DailyDealsView::GetRandomCollectedCard(const CardList& cards, const CardList& collectedCards) {
+const DeckCardGenericConfig* DailyDealsView::GetRandomCollectedCard(const CardList& cards,
+                                                                    const CardList& collectedCards) {
     CardList candidates = cards;
     std::erase_if(candidates, [&](const auto* card) { return std::ranges::count(collectedCards, card) == 0; });
     return candidates.empty() ? nullptr : UsefulExtensions::GetRandom(candidates);
@@ -98,5 +99,6 @@ const DeckCardGenericConfig* DailyDealsView::GetRandomCollectedCard(const CardLi
 void DailyDealsView::SetTimerString(milliseconds span, bool ignoreSeconds) {
     if (span < 0ms) return SetTerm(Timer, "newdealswillrefreshsoon");
     const bool onlySeconds = span < 1min && !ignoreSeconds;
-    SetTerm(Timer, "newdealsavailablein", {(onlySeconds ? " " : "") + RVPurchaseConfig::ToTimerString(span, ignoreSeconds)});
+    SetTerm(Timer, "newdealsavailablein",
+            {(onlySeconds ? " " : "") + RVPurchaseConfig::ToTimerString(span, ignoreSeconds)});
 }

@@ -12,7 +12,8 @@ private:
     void OnFrame() override {
         const Moment now = WallClock::Now();
         const std::chrono::hh_mm_ss left(std::chrono::ceil<std::chrono::days>(now) - now);
-        text->SetText(fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
+        text->SetText(
+            fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
     }
 
     Handle<TextLabel> text;

@@ -6,7 +6,8 @@
 
 namespace VARNOKGameKit {
 
-void PopupConfirmation::Init(const PurchaseConfig& config, int amount, int price, std::function<void()> confirmationCallback) {
+void PopupConfirmation::Init(const PurchaseConfig& config, int amount, int price,
+                             std::function<void()> confirmationCallback) {
     SetTerm(_txtTitle, config.ID);
     SetText(_txtAmount, amount);
     SetShown(_txtAmount, amount > 0);

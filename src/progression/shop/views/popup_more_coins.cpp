@@ -4,11 +4,11 @@
 #include "engine/ui/text_label.h"
 #include "kit/save/save_manager.h"
 #include "kit/ui/ui_button.h"
+#include "menus/collection/screen_collection.h"
+#include "menus/navigation/ui_manager.h"
 #include "menus/popups/popup_manager.h"
 #include "menus/tabs/ui_tabs_manager.h"
 #include "progression/shop/shop_events.h"
-#include "menus/collection/screen_collection.h"
-#include "menus/navigation/ui_manager.h"
 
 namespace VARNOKGameKit {
 

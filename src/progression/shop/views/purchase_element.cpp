@@ -23,7 +23,8 @@ std::string Grouped(int amount) {
 
 std::string WithBonus(int base, int free) {
     if (base <= 0 || free <= 0) return {};
-    return fmt::format("{} <color=#1FFF00>+ {} {}</color>", Grouped(base), Grouped(free), Localization::Translate("free"));
+    return fmt::format("{} <color=#1FFF00>+ {} {}</color>", Grouped(base), Grouped(free),
+                       Localization::Translate("free"));
 }
 
 }  // namespace
@@ -144,9 +145,10 @@ void PurchaseElement::OnClick() {
     if (!offer.CanPurchase()) return BackToShopWhenNotEnough ? offer.BackToCorrectShop() : void();
     if (const auto attention = btnPurchase->Self().Get<UIAnimation>()) attention->SetEnabled(false);
     if (!displayPopupConfirmation) return Pay();
-    PopupManager::Instance()->DisplayPopupConfirmation(offer, PackAmount, PackPrice, [self = Handle<PurchaseElement>(this)] {
-        if (self) self->Pay();
-    });
+    PopupManager::Instance()->DisplayPopupConfirmation(offer, PackAmount, PackPrice,
+                                                       [self = Handle<PurchaseElement>(this)] {
+                                                           if (self) self->Pay();
+                                                       });
 }
 
 void PurchaseElement::Pay() {
