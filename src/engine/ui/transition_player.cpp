@@ -94,6 +94,7 @@ void TransitionPlayer::Show(const UiMotion& motion, float seconds) {
     const Posed driven{posed.object,
                        posed.restScale,
                        posed.restRotation,
+                       posed.restAlpha,
                        Drives(motion, &UiPose::shift),
                        Drives(motion, &UiPose::scale),
                        Drives(motion, &UiPose::degrees),
@@ -110,8 +111,9 @@ void TransitionPlayer::Show(const UiMotion& motion, float seconds) {
 
 TransitionPlayer::Posed& TransitionPlayer::Enlist(Object& object) {
     const auto found = std::ranges::find(posed_, Handle<Object>(object), &Posed::object);
-    return found != posed_.end() ? *found
-                                 : posed_.emplace_back(Posed{object, object.LocalScale(), object.LocalRotation()});
+    if (found != posed_.end()) return *found;
+    const auto fade = object.Get<FadeGroup>();
+    return posed_.emplace_back(Posed{object, object.LocalScale(), object.LocalRotation(), fade ? fade->alpha : 1.0f});
 }
 
 void TransitionPlayer::Apply(const Posed& posed, const UiPose& pose) {
@@ -124,7 +126,7 @@ void TransitionPlayer::Apply(const Posed& posed, const UiPose& pose) {
 
 void TransitionPlayer::Rest() {
     for (const Posed& posed : std::exchange(posed_, {})) {
-        if (posed.object) Apply(posed, {});
+        if (posed.object) Apply(posed, {.alpha = posed.restAlpha});
     }
 }
 

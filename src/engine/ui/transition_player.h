@@ -30,7 +30,8 @@ struct UiMotion {
 };
 
 // Plays how a screen, popup or widget comes in, idles and goes out. An outro's last pose stays until the next play;
-// deactivation puts everything back at rest. The pointer passes through while it is leaving.
+// deactivation puts everything back at rest: the scale, rotation and alpha that each element had before it moved. The
+// pointer passes through while it is leaving.
 class TransitionPlayer final : public Component {
 public:
     enum class Phase { Idle, Intro, Loop, Outro };
@@ -60,6 +61,7 @@ private:
         Handle<Object> object;
         Vec3 restScale;
         Quat restRotation;
+        float restAlpha;
         bool shifted = false;
         bool scaled = false;
         bool turned = false;
@@ -76,6 +78,7 @@ private:
     void ShowAt(float seconds);
     void Show(const UiMotion& motion, float seconds);
     Posed& Enlist(Object& object);
+    // The pose's alpha is what the element shows, not a share of its resting alpha.
     static void Apply(const Posed& posed, const UiPose& pose);
     void Rest();
     void SetLeaving(bool leaving);

@@ -65,6 +65,23 @@ TEST_F(TransitionPlayerTest, OutroCompletesOnceWhenCutShortOrPlayedWhileInactive
     EXPECT_EQ(completions, 2);
 }
 
+// A flash that rests unseen shows only while it plays, however often it is interrupted.
+TEST_F(TransitionPlayerTest, DeactivationPutsBackTheAlphaAndScaleThatAnElementRestsAt) {
+    FadeGroup::Of(panel).alpha = 0.0f;
+    panel.SetLocalScale(Vec3(2.0f));
+    player.intro = {{panel, {.alpha = 0.0f}, {.scale = 1.5f}, 0.5f, Ease::Linear}};
+    for (int round = 0; round < 2; ++round) {
+        player.PlayIntro();
+        RunSeconds(0.25f);
+        EXPECT_NEAR(FadeGroup::Of(panel).alpha, 0.5f, 0.01f);
+        EXPECT_NEAR(panel.LocalScale().x, 2.5f, 0.01f);
+        root.SetActive(false);
+        EXPECT_EQ(FadeGroup::Of(panel).alpha, 0.0f);
+        EXPECT_EQ(panel.LocalScale(), Vec3(2.0f));
+        root.SetActive(true);
+    }
+}
+
 TEST_F(TransitionPlayerTest, MotionsOfOneElementTakeTurnsAndThenTheLoopRuns) {
     player.intro = {{panel, {.scale = 2}, {.scale = 3}, 0.1f, Ease::Linear, 0.2f},
                     {panel, {.scale = 3}, {}, 0.1f, Ease::Linear, 0.9f}};

@@ -26,11 +26,8 @@ void AddCard(PopupGearStats& popup, Widget body) {
     const Widget rays = Picture(frame, "Rays", "effects/rays").Size(800.0f).Tint(Palette::kAction);
     const Widget card = DeckCard(frame, "gearCard");
     const Widget flash = Layer(card, "Flash").Look(Looks::Flat(kWhite, 32.0f));
-    // The flourish's player leaves what it has faded opaque when the popup closes.
-    for (const Widget& effect : {rays, flash}) {
-        FadeGroup& fade = FadeGroup::Of(effect.Self());
-        popup.OnDisplay.Subscribe(&fade, [&fade] { fade.alpha = 0.0f; });
-    }
+    // Both rest unseen; only the flourish shows them.
+    for (const Widget& effect : {rays, flash}) FadeGroup::Of(effect.Self()).alpha = 0.0f;
     popup.gearCard = card;
     popup.upgradeAnimator = frame.Add<TransitionPlayer>();
     AddFlourish(*popup.upgradeAnimator, card, rays, flash);
