@@ -14,6 +14,7 @@
 #include "engine/render/bitmap.h"
 #include "services/device/haptics.h"
 #include "services/device/host_language.h"
+#include "services/device/orientation.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ void Play(Options options) {
     if (!options.seed) options.seed = std::random_device()();
     RunSettings settings = RunSettings::From(options);
     settings.languages = services::HostLanguages();
+
+    services::Orientation::LockPortrait();  // before the window opens, which is when a host reads it
 
     // Loading the graphics driver takes as long as painting the loading screen, so the two go side by side.
     // Opening the window touches nothing of the engine, which is this thread's alone after the wait.
