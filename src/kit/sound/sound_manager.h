@@ -64,8 +64,6 @@ public:
     void StopMusic(bool pause);
     void SetMuffledVolume(bool enabled);
 
-    void SetSoundPosition(Handle<Object> position) { cameraTransform = position; }
-
 protected:
     void OnCreate() override;
     void OnFirstFrame() override { UnmuteAudio(); }

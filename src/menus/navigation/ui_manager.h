@@ -62,8 +62,7 @@ public:
     void NotifyClickLineUpTab();
     void NotifyCharacterColorSwitch(ColorType colorType);
 
-    // Both leave the match for the start screen.
-    void ScreenLevelFailed_OnClickContinue() { ScreenEndLevel_OnClickContinue(); }
+    // Leaves the match for the start screen.
     void ScreenEndLevel_OnClickContinue();
 
 private:

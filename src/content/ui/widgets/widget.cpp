@@ -109,11 +109,6 @@ Widget Widget::Pad(const Insets& padding) const {
     return *this;
 }
 
-Widget Widget::Align(Vec2 anchor) const {
-    Stack().alignment = anchor;
-    return *this;
-}
-
 Widget Widget::Look(const Shape& shape) const {
     GetOrAdd<Image>(*object_).SetShape(shape);
     return *this;

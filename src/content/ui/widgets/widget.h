@@ -80,7 +80,6 @@ public:
     Widget AsColumn(float gap = Metrics::kGap) const;
     Widget Pad(const Insets& padding) const;
     Widget Pad(float padding) const { return Pad(Insets::All(padding)); }
-    Widget Align(Vec2 anchor) const;
 
     // Gives it a surface, or another one.
     Widget Look(const Shape& shape) const;
