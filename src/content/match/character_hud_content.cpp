@@ -1,5 +1,6 @@
 #include "content/match/character_hud_content.h"
 
+#include "content/match/feedback_content.h"
 #include "content/ui/theme.h"
 #include "engine/effects/polyline.h"
 #include "engine/ui/fade_group.h"
@@ -85,13 +86,8 @@ ActiveCircle& AddActiveCircle(Object& player) {
     constexpr int kPoints = 33;
     constexpr float kRadius = 0.55f;
     constexpr float kWidth = 0.07f;
-    Object& root = player.AddChild("ActiveCircle");
-    root.SetLocalRotation(LookRotation(-kUp, kForward));
-    root.SetActive(false);
-    auto& line = root.Add<Polyline>();
-    line.worldSpace = false;
-    line.flat = true;
-    line.width = Curve::Constant(kWidth);
+    Polyline& line = AddGroundLine(player.AddChild("ActiveCircle"), kWidth);
+    Object& root = line.Self();
     auto& circle = root.Add<ActiveCircle>();
     circle.lineRenderer = line;
     circle.numSegments = kPoints;

@@ -20,17 +20,10 @@ namespace {
 constexpr int kRingPoints = 49;
 constexpr int kBeneathTheScreens = -10;
 
-// An inactive object that lies on the ground, with a line in its plane.
 Polyline& BuildGroundLine(std::string name, float height, const DataNode& tuning) {
     Object& root = Object::Create(std::move(name));
     root.SetPosition(kUp * height);
-    root.SetRotation(LookRotation(-kUp, kForward));
-    root.SetActive(false);
-    auto& line = root.Add<Polyline>();
-    line.worldSpace = false;
-    line.flat = true;
-    line.width = Curve::Constant(tuning["width"].As<float>());
-    return line;
+    return AddGroundLine(root, tuning["width"].As<float>());
 }
 
 TimingCircle& BuildTimingRing() {
@@ -83,6 +76,16 @@ GameFeedback& AddCalledWord(Widget canvas) {
 }
 
 }  // namespace
+
+Polyline& AddGroundLine(Object& root, float width) {
+    root.SetLocalRotation(LookRotation(-kUp, kForward));
+    root.SetActive(false);
+    auto& line = root.Add<Polyline>();
+    line.worldSpace = false;
+    line.flat = true;
+    line.width = Curve::Constant(width);
+    return line;
+}
 
 TargetCircle& BuildLandingMarker() {
     constexpr float kAboveTheTape = 0.03f;
