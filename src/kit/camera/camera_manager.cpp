@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kIdlePausePriority = 5;
 constexpr float kAtOnce = 0.0f;
+constexpr float kTargetWeight = 3.0f;
 constexpr float kFramedRadius = 1.0f;
 constexpr float kFarWinnerRadius = 1.2f;
 
@@ -99,6 +100,11 @@ void CameraManager::ResetState() {
     RemoveBall();
     RemoveTargetCircle();
     vCamMain->previousStateValid = true;
+}
+
+void CameraManager::SetTarget() {
+    if (_target) std::erase_if(targetGroup->members, [this](const auto& member) { return member.target == _target; });
+    targetGroup->members.push_back({_target, kTargetWeight, kFramedRadius});
 }
 
 void CameraManager::SetPlayCamerasOn(bool on) {

@@ -27,6 +27,7 @@ public:
     Handle<VirtualCamera> vCamPause;
     Handle<TargetGroup> targetGroup;
     Handle<Camera> mainCamera;
+    Handle<Object> _target;
     float _ballWeightUpdateDuration = 0.0f;
     float _playerWeightUpdateDuration = 0.0f;
     float _targetCircleWeightUpdateDuration = 0.0f;
@@ -52,6 +53,7 @@ public:
     void AddTargetCircle();
     void RemoveTargetCircle();
     void ResetState();
+    void SetTarget();
 
     void ResumeCamera();
     // Holds the picture where it is.
