@@ -36,6 +36,8 @@ void App::OnFirstFrame() {
     loader->StartFirstLoading();
 }
 
+void App::OnFrame() { currentLevel = SaveManager::currentSave->currentLevel; }
+
 void App::OnAppPause(bool) { SaveLoadedProfile(); }
 
 void App::OnAppQuit() { SaveLoadedProfile(); }

@@ -24,6 +24,7 @@ public:
     Handle<Loader> loader;
     Handle<LeaguesManager> leaguesManager;
     Handle<Object> screenLoading;
+    int currentLevel = 1;  // A copy of the profile's, refreshed every frame.
 
     // Takes that shortcut as soon as the profile is loaded.
     bool unlockAllLeagues = false;
@@ -67,6 +68,7 @@ private:
     enum class Direction { Gain = 1, Loss = -1 };
 
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 

@@ -48,4 +48,6 @@ class FreeChest final : public LockedChest {
 public:
     using LockedChest::LockedChest;
     explicit FreeChest(const LockedChest& stored) : LockedChest(stored) {}
+
+    bool IsOpening = false;
 };
