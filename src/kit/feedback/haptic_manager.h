@@ -17,6 +17,7 @@ public:
     void PlaySimpleHaptic() const { Play(services::HapticPreset::LightImpact); }
     void PlaySuccessHaptic() const { Play(services::HapticPreset::Success); }
     void PlayFailHaptic() const { Play(services::HapticPreset::Failure); }
+    void PlaySelectionHaptic() const { Play(services::HapticPreset::Selection); }
 
     // The presets have a fixed feel, so neither value changes it.
     void StartContinuousHaptic(float intensity, float sharpness);

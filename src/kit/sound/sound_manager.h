@@ -64,6 +64,8 @@ public:
     void StopMusic(bool pause);
     void SetMuffledVolume(bool enabled);
 
+    void SetSoundPosition(Handle<Object> position) { cameraTransform = position; }
+
 protected:
     void OnCreate() override;
     void OnFirstFrame() override { UnmuteAudio(); }

@@ -62,7 +62,8 @@ public:
     void NotifyClickLineUpTab();
     void NotifyCharacterColorSwitch(ColorType colorType);
 
-    // Leaves the match for the start screen.
+    // Both leave the match for the start screen.
+    void ScreenLevelFailed_OnClickContinue() { ScreenEndLevel_OnClickContinue(); }
     void ScreenEndLevel_OnClickContinue();
 
 private:

@@ -20,6 +20,8 @@ public:
     // After the second page of the guided match.
     Event<> OnClickContinue;
 
+    void SetStep(int value) { step = value; }
+
 private:
     void OnEnable() override;
     void OnFrame() override;

@@ -16,6 +16,7 @@ struct Pulse {
 
 Pulse PulseOf(HapticPreset preset) {
     switch (preset) {
+        case HapticPreset::Selection: return {0.25f, 15};
         case HapticPreset::LightImpact: return {0.4f, 30};
         case HapticPreset::MediumImpact: return {0.65f, 50};
         case HapticPreset::Success: return {0.75f, 140};

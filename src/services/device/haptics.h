@@ -4,7 +4,7 @@
 
 namespace services {
 
-enum class HapticPreset { Success, Failure, LightImpact, MediumImpact };
+enum class HapticPreset { Selection, Success, Failure, LightImpact, MediumImpact };
 
 namespace Haptics {
 
