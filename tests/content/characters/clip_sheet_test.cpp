@@ -39,7 +39,7 @@ struct ClipRow {
     float seconds = 1.0f;
     // Played before the first frame.
     float lead = 0.0f;
-    // When the ball leaves the hands, from the first frame, and where it is then.
+    // When the hands meet the ball (or let it go), from the first frame, and where it is then.
     std::optional<float> contact;
     std::optional<Vec3> ball;
 };
@@ -291,7 +291,7 @@ TEST_F(ClipSheetTest, NoClipSinksAFootIntoTheSandOrBendsAKneeBackwards) {
             for (int step = 0, frame = 0; frame < kFrames; ++step) {
                 if (step > 0) animator->Advance(kStep);
                 CheckLegs(clip.name);
-                if (step != frameSteps[frame]) continue;
+                if (step < frameSteps[frame]) continue;
                 for (int view = 0; view < 2; ++view) {
                     const auto photo = Rendering::Photograph(skin.Self(), cameras[view].view,
                                                              {.toSun = cameras[view].toSun}, kCellWidth, kCellHeight);
