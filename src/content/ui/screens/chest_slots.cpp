@@ -13,10 +13,23 @@ Widget Bag(Widget parent, std::string name) {
     return Picture(parent, std::move(name)).Size(kBagSide).At(Anchor::kCenter, {0.0f, 14.0f});
 }
 
+// A slot waiting for a bag is pressed into the shelf: a darker rim and a shadow along its upper edge.
+Shape EmptyLook() {
+    const Color hollow = Palette::Deeper(Palette::kShadedSand, 0.45f);
+    return {.radius = kSlotRadius,
+            .top = hollow.WithAlpha(0.8f),
+            .bottom = Palette::kShadedSand.WithAlpha(0.8f),
+            .border = Metrics::kOutline,
+            .borderColor = Palette::Deeper(Palette::kShadedSand, 1.0f),
+            .lip = -14.0f,
+            .lipColor = Palette::Deeper(Palette::kShadedSand, 0.8f)};
+}
+
 // What both kinds of slot have. Returns the face of the full slot.
 Widget AddFaces(ChestTimerSlot& slot, Widget root, Color color) {
-    slot.emptySlot = Layer(root, "emptySlot").Look(Looks::Flat(Palette::kInk.WithAlpha(0.2f), kSlotRadius));
-    Icon(Widget(*slot.emptySlot), "chests/classicbag_closed", 120.0f).Tint(Palette::kInk.WithAlpha(0.18f));
+    slot.emptySlot = Layer(root, "emptySlot").Look(EmptyLook());
+    Icon(Widget(*slot.emptySlot), "chests/classicbag_closed", 120.0f)
+        .Tint(Palette::Deeper(Palette::kShadedSand, 1.0f).WithAlpha(0.45f));
 
     const Widget full = Layer(root, "fullSlot");
     slot.fullSlot = full;
