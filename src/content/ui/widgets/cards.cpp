@@ -63,9 +63,9 @@ void AddMarks(UICard& card, Widget root) {
     card.equippedHeader = header;
 
     card.newHeader = Tag(root, "newHeader", "new").At(Anchor::kTopRight, {16.0f, 40.0f}).Turn(-6.0f).Hidden();
-    card.newDot = NotificationDot(root, "newDot").Scale(1.25f).At(Anchor::kTopRight, {14.0f, 22.0f});
+    card.newDot = NotificationDot(root, "newDot").Scale(1.25f).At(Anchor::kTopRight, {30.0f, 30.0f});
     card.upgradeDot =
-        NotificationDot(root, "upgradeDot", Palette::kConfirm).Scale(1.25f).At(Anchor::kTopLeft, {-14.0f, 22.0f});
+        NotificationDot(root, "upgradeDot", Palette::kConfirm).Scale(1.25f).At(Anchor::kTopLeft, {-30.0f, 30.0f});
 }
 
 }  // namespace
@@ -77,8 +77,9 @@ Widget DeckCard(Widget parent, std::string name) {
     card.changeNameColor = false;
     card.imgBG = root;
     card.imgIcon = Picture(root, "imgIcon").Size(226.0f).At(Anchor::kBottom, {0.0f, 140.0f});
+    // The name keeps clear of the dots on both top corners.
     card.txtCardName =
-        Label(root, "txtCardName", {}, Styles::kSmall.Sized(40.0f)).AlongTop(56.0f, {18.0f, 0.0f, 18.0f, 12.0f});
+        Label(root, "txtCardName", {}, Styles::kSmall.Sized(40.0f)).AlongTop(56.0f, {48.0f, 0.0f, 48.0f, 12.0f});
     AddStatRows(card, root);
     AddProgress(card, root);
     AddMarks(card, root);
