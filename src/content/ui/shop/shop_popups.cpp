@@ -72,7 +72,7 @@ void AddConfirmation(const UiLayers& ui) {
         Label(stage, "_txtAmount", {}, Styles::kTitle.Sized(84.0f)).AlongBottom(110.0f, {.bottom = 18.0f});
     const Widget confirm = PriceButton(body, "_btnConfirm", {}, Icons::kGems).Size(460.0f, 156.0f);
     popup._btnConfirm = confirm;
-    popup._txtPrice = confirm.Part("Price");
+    popup._txtPrice = confirm.Part("Price").Scale(kLonePriceScale);
 }
 
 void AddWaitView(const UiLayers& ui) {
