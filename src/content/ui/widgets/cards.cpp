@@ -43,7 +43,7 @@ void AddLock(UICard& card, Widget face) {
     card.lockedGroup = cover.Hidden();
     Icon(cover, "icons/lock", 120.0f).At(Anchor::kCenter, {0.0f, 50.0f});
     card.txtUnlockCondition =
-        Paragraph(cover, "txtUnlockCondition", {}, Styles::kSmall).AlongBottom(110.0f, Insets::All(14.0f));
+        Paragraph(cover, "txtUnlockCondition", {}, Styles::kSmall.Sized(31.0f)).AlongBottom(110.0f, Insets::All(8.0f));
 }
 
 void AddMarks(UICard& card, Widget root) {
