@@ -32,7 +32,8 @@ void AddCard(PopupGearStats& popup, Widget body) {
     popup.upgradeAnimator = frame.Add<TransitionPlayer>();
     AddFlourish(*popup.upgradeAnimator, card, rays, flash);
 
-    const Widget facts = Column(top, "Facts", 26.0f).Width(490.0f);
+    // As wide as what it shows, so that a card with nothing beside it stands in the middle.
+    const Widget facts = Column(top, "Facts", 26.0f);
     const Widget rarity = Tag(facts, "rarityLabel", {}, kWhite).Scale(1.25f);
     popup.rarityLabel = rarity;
     popup.imgRarity = rarity;
@@ -41,7 +42,7 @@ void AddCard(PopupGearStats& popup, Widget body) {
     popup.txtGearMaxLevel = Label(facts, "txtGearMaxLevel", {}, Styles::kBody.Sized(44.0f));
     popup.btn_maxStats =
         Button(facts, "btn_maxStats", "maxstats", Palette::kPlain, "icons/star").Size(460.0f, Metrics::kTouchTarget);
-    popup.equippedByOtherTxt = Paragraph(facts, "equippedByOtherTxt", {}, Styles::kSmall.Sized(38.0f));
+    popup.equippedByOtherTxt = Paragraph(facts, "equippedByOtherTxt", {}, Styles::kSmall.Sized(38.0f)).Width(490.0f);
 }
 
 void AddButtons(PopupGearStats& popup, Widget body) {

@@ -97,6 +97,8 @@ void AddReveal(PopupLootbox& popup, PopupLootboxAnimationManager& show, Widget b
 
 Widget ResourceCard(Widget parent, std::string name, std::string_view picture) {
     const Widget card = Card(parent, std::move(name), Palette::kPlain).Size(kDeckCardSize.x, kDeckCardSize.y);
+    // Light spreads from behind what the card gives.
+    Picture(card, "Shine", "effects/rays").Span(Vec2(0.02f), Vec2(0.98f));
     card.Add<UICard>().imgIcon = Picture(card, "imgIcon", picture).Span(Vec2(0.12f), Vec2(0.88f));
     return card;
 }

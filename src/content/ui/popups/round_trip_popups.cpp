@@ -72,7 +72,7 @@ void AddMoreCoinsPopup(const UiLayers& ui) {
 
     const Widget buy = PriceButton(body, "btnGem", {}, Icons::kGems).Size(480.0f, 160.0f);
     popup.btnGem = buy;
-    popup.txtGemAmount = buy.Part("Price");
+    popup.txtGemAmount = buy.Part("Price").Scale(kLonePriceScale);
 }
 
 void AddComparePopup(const UiLayers& ui) {

@@ -8,15 +8,30 @@ namespace {
 
 constexpr float kSlotRadius = 30.0f;
 constexpr float kBagSide = 160.0f;
+// How far the offer of a video stands above its slot; the rest of it overlaps the slot's top edge.
+constexpr float kVideoRise = 76.0f;
 
 Widget Bag(Widget parent, std::string name) {
     return Picture(parent, std::move(name)).Size(kBagSide).At(Anchor::kCenter, {0.0f, 14.0f});
 }
 
+// A slot waiting for a bag is pressed into the shelf: a darker rim and a shadow along its upper edge.
+Shape EmptyLook() {
+    const Color hollow = Palette::Deeper(Palette::kShadedSand, 0.45f);
+    return {.radius = kSlotRadius,
+            .top = hollow.WithAlpha(0.8f),
+            .bottom = Palette::kShadedSand.WithAlpha(0.8f),
+            .border = Metrics::kOutline,
+            .borderColor = Palette::Deeper(Palette::kShadedSand, 1.0f),
+            .lip = -14.0f,
+            .lipColor = Palette::Deeper(Palette::kShadedSand, 0.8f)};
+}
+
 // What both kinds of slot have. Returns the face of the full slot.
 Widget AddFaces(ChestTimerSlot& slot, Widget root, Color color) {
-    slot.emptySlot = Layer(root, "emptySlot").Look(Looks::Flat(Palette::kInk.WithAlpha(0.2f), kSlotRadius));
-    Icon(Widget(*slot.emptySlot), "chests/classicbag_closed", 120.0f).Tint(Palette::kInk.WithAlpha(0.18f));
+    slot.emptySlot = Layer(root, "emptySlot").Look(EmptyLook());
+    Icon(Widget(*slot.emptySlot), "chests/classicbag_closed", 120.0f)
+        .Tint(Palette::Deeper(Palette::kShadedSand, 1.0f).WithAlpha(0.45f));
 
     const Widget full = Layer(root, "fullSlot");
     slot.fullSlot = full;
@@ -44,14 +59,14 @@ ChestTimerSlot& TimerSlot(Widget row, int index) {
     auto& slot = root.Add<ChestTimerSlot>();
     const Widget full = AddFaces(slot, root, Palette::kPlain);
     slot._gemCostText = Amount(Widget(*slot._isOpeningObject), "_gemCostText", Icons::kGems, Styles::kSmall)
-                            .At(Anchor::kTop, {0.0f, -14.0f});
+                            .At(Anchor::kTop, {0.0f, -44.0f});
     slot._unlockNowButton = Icon(full, "icons/clock", 64.0f)
                                 .Named("_unlockNowButton")
                                 .At(Anchor::kRight, {-4.0f, -34.0f})
                                 .Idles(Idle::Pulse);
 
     const Widget video = BlankButton(root, "_rvButton", Palette::kOffer)
-                             .AlongTop(96.0f, {.top = -92.0f})
+                             .AlongTop(Metrics::kTouchTarget, {.top = -kVideoRise})
                              .AsRow(6.0f)
                              .Pad({12.0f, 14.0f, 12.0f, 0.0f});
     slot._rvButton = video;

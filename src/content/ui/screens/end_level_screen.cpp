@@ -45,7 +45,8 @@ UiParticles& CoinStream(Widget pot, Handle<Object> target) {
 
 // The coins come from the pot, which the screen must have by now.
 UIEndLevelRewardDisplay& RewardDisplay(const Screen_EndLevel& screen, Widget side, Handle<UiParticles> coins) {
-    const Widget well = Box(side, "Reward").Look(Looks::DarkWell()).Height(210.0f).Wide();
+    // Each kind of reward brings its own well, so that a side that wins nothing shows no empty box.
+    const Widget well = Box(side, "Reward").Height(210.0f).Wide();
     auto& reward = well.Add<UIEndLevelRewardDisplay>();
     reward.goldColor = Palette::kAction;
     reward.txtRewardTitle = screen.txtRewardTitle;
@@ -54,7 +55,7 @@ UIEndLevelRewardDisplay& RewardDisplay(const Screen_EndLevel& screen, Widget sid
     reward.coinParticleEmitter = coins;
     reward.mutualCoinTargetT = coins->target;
 
-    const Widget withChest = Layer(well, "withLootboxRewardGO");
+    const Widget withChest = Layer(well, "withLootboxRewardGO").Look(Looks::DarkWell());
     reward.withLootboxRewardGO = withChest;
     const Widget bag = Box(withChest, "Chest").Size(190.0f).At(Anchor::kRight, {-10.0f, 16.0f});
     Halo(bag, 300.0f, Palette::kAction);
@@ -64,8 +65,9 @@ UIEndLevelRewardDisplay& RewardDisplay(const Screen_EndLevel& screen, Widget sid
     reward.imgCoinsWithLootbox = Icon(few, Icons::kGold, 96.0f);
     reward.txtRewardWithLootbox = Label(few, "txtRewardWithLootbox", {}, Styles::kHeading);
 
-    const Widget alone = Amount(well, "withoutLootboxRewardGO", Icons::kGold, Styles::kTitle);
-    reward.withoutLootboxRewardGO = alone;
+    const Widget goldOnly = Layer(well, "withoutLootboxRewardGO").Look(Looks::DarkWell());
+    reward.withoutLootboxRewardGO = goldOnly;
+    const Widget alone = Amount(goldOnly, "Gold", Icons::kGold, Styles::kTitle).At(Anchor::kCenter);
     reward.imgCoinsWithoutLootbox = alone.Part("Icon");
     reward.txtRewardWithoutLootbox = alone;
     return reward;

@@ -10,10 +10,12 @@ namespace Widgets {
 namespace {
 
 constexpr float kShelfHeight = 300.0f;
-constexpr float kPlayHeight = kTabBarHeight + kShelfHeight + 50.0f;
+// High enough for the offer of a video that stands above a bag's slot.
+constexpr float kPlayHeight = kTabBarHeight + kShelfHeight + 104.0f;
+constexpr float kPlaySide = 180.0f;
 
 Widget PlayButton(Widget parent, std::string name) {
-    const Widget place = Box(parent, "Play").Size(580.0f, 204.0f).At(Anchor::kBottom, {0.0f, kPlayHeight});
+    const Widget place = Box(parent, "Play").Size(580.0f, kPlaySide).At(Anchor::kBottom, {0.0f, kPlayHeight});
     return MainButton(place.Enters(Entrance::Pop, 0.1f), std::move(name), "play", "icons/ball");
 }
 
@@ -23,7 +25,7 @@ void AddPlayButtons(Screen_Start& screen, Widget body) {
     screen.btn_Start = PlayButton(match, "btn_Start");
     screen.btn_StartControl = PlayButton(match, "btn_StartControl");
     screen.txtPlay1MoreMatch = Tag(match, "txtPlay1MoreMatch", "play1morematch", Palette::kOffer)
-                                   .At(Anchor::kBottom, {0.0f, kPlayHeight + 214.0f})
+                                   .At(Anchor::kBottom, {0.0f, kPlayHeight + kPlaySide + 10.0f})
                                    .Idles(Idle::Bob);
     const Widget tutorial = Layer(body, "tutorialObject").Hidden();
     screen.tutorialObject = tutorial;

@@ -67,12 +67,12 @@ void AddConfirmation(const UiLayers& ui) {
     popup._txtTitle = root.Part("Title");
     const Widget stage = Showcase(body, 480.0f, Palette::kSky);
     popup._imgIcon =
-        Picture(stage, "_imgIcon").Size(380.0f).At(Anchor::kCenter, {0.0f, 20.0f}).Enters(Entrance::Pop, 0.12f);
+        Picture(stage, "_imgIcon").Size(330.0f).At(Anchor::kCenter, {0.0f, 62.0f}).Enters(Entrance::Pop, 0.12f);
     popup._txtAmount =
         Label(stage, "_txtAmount", {}, Styles::kTitle.Sized(84.0f)).AlongBottom(110.0f, {.bottom = 18.0f});
     const Widget confirm = PriceButton(body, "_btnConfirm", {}, Icons::kGems).Size(460.0f, 156.0f);
     popup._btnConfirm = confirm;
-    popup._txtPrice = confirm.Part("Price");
+    popup._txtPrice = confirm.Part("Price").Scale(kLonePriceScale);
 }
 
 void AddWaitView(const UiLayers& ui) {

@@ -16,7 +16,9 @@ Widget Button(Widget parent, std::string name, const Words& caption, Color color
               std::string_view icon = {});
 // The large, shining, yellow one: at most one to a screen.
 Widget MainButton(Widget parent, std::string name, const Words& caption, std::string_view icon = {});
-// A caption, if any, over an icon and a number, the part "Price".
+// A caption, if any, over an icon and a number, the part "Price". A price with no caption fills a large button
+// when it is scaled by this.
+inline constexpr float kLonePriceScale = 1.4f;
 Widget PriceButton(Widget parent, std::string name, const Words& caption, std::string_view icon,
                    Color color = Palette::kConfirm);
 // Square, with only an icon.

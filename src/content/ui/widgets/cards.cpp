@@ -43,7 +43,7 @@ void AddLock(UICard& card, Widget face) {
     card.lockedGroup = cover.Hidden();
     Icon(cover, "icons/lock", 120.0f).At(Anchor::kCenter, {0.0f, 50.0f});
     card.txtUnlockCondition =
-        Paragraph(cover, "txtUnlockCondition", {}, Styles::kSmall).AlongBottom(110.0f, Insets::All(14.0f));
+        Paragraph(cover, "txtUnlockCondition", {}, Styles::kSmall.Sized(31.0f)).AlongBottom(110.0f, Insets::All(8.0f));
 }
 
 void AddMarks(UICard& card, Widget root) {
@@ -63,9 +63,9 @@ void AddMarks(UICard& card, Widget root) {
     card.equippedHeader = header;
 
     card.newHeader = Tag(root, "newHeader", "new").At(Anchor::kTopRight, {16.0f, 40.0f}).Turn(-6.0f).Hidden();
-    card.newDot = NotificationDot(root, "newDot").Scale(1.25f).At(Anchor::kTopRight, {14.0f, 22.0f});
+    card.newDot = NotificationDot(root, "newDot").Scale(1.25f).At(Anchor::kTopRight, {30.0f, 30.0f});
     card.upgradeDot =
-        NotificationDot(root, "upgradeDot", Palette::kConfirm).Scale(1.25f).At(Anchor::kTopLeft, {-14.0f, 22.0f});
+        NotificationDot(root, "upgradeDot", Palette::kConfirm).Scale(1.25f).At(Anchor::kTopLeft, {-30.0f, 30.0f});
 }
 
 }  // namespace
@@ -77,8 +77,9 @@ Widget DeckCard(Widget parent, std::string name) {
     card.changeNameColor = false;
     card.imgBG = root;
     card.imgIcon = Picture(root, "imgIcon").Size(226.0f).At(Anchor::kBottom, {0.0f, 140.0f});
+    // The name keeps clear of the dots on both top corners.
     card.txtCardName =
-        Label(root, "txtCardName", {}, Styles::kSmall.Sized(40.0f)).AlongTop(56.0f, {18.0f, 0.0f, 18.0f, 12.0f});
+        Label(root, "txtCardName", {}, Styles::kSmall.Sized(40.0f)).AlongTop(56.0f, {48.0f, 0.0f, 48.0f, 12.0f});
     AddStatRows(card, root);
     AddProgress(card, root);
     AddMarks(card, root);
