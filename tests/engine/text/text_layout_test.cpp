@@ -38,6 +38,10 @@ TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
         {"試合に勝つ", "試合に", "試合に|勝つ"},
         {"試合に。勝つ", "試合に", "試合|に。勝|つ"},
         {"경기 시작하기", "경기 시작하", "경기 |시작하기"},
+        {"選手は\u200b自動で\u200b走るぞ", "選手は自動", "選手は\u200b|自動で\u200b|走るぞ"},
+        {"選手は自動で走るぞ", "選手は自動", "選手は自動|で走るぞ"},
+        {"スパイク\u200bだ", "スパ", "スパ|イク\u200b|だ"},
+        {"リングが\u200b見える、合図だ", "リングが見える、合", "リングが\u200b見える、|合図だ"},
     };
     for (const auto& [text, room, lines] : cases) EXPECT_EQ(Lines(text, kWrapped, {WidthOf(room), 0}), lines);
 }
