@@ -28,7 +28,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 bool EndsAPhrase(char32_t before, char32_t after) {
     if (!MayBreakBetween(before, after)) return false;
-    return !IsIdeographic(before) || !IsIdeographic(after) || IsOneOf(before, kClosing);
+    const bool betweenLetters = !IsIdeographic(before) && !IsIdeographic(after);
+    return betweenLetters || before == kPhraseMark || IsOneOf(before, kClosing);
 }
 
 }  // namespace engine

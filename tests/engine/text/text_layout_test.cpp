@@ -41,6 +41,7 @@ TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
         {"選手は\u200b自動で\u200b走るぞ", "選手は自動", "選手は\u200b|自動で\u200b|走るぞ"},
         {"選手は自動で走るぞ", "選手は自動", "選手は自動|で走るぞ"},
         {"スパイク\u200bだ", "スパ", "スパ|イク\u200b|だ"},
+        {"回復した\u200b2人のスタミナ", "2人のスタミナ", "回復した\u200b|2人のスタミナ"},
         {"リングが\u200b見える、合図だ", "リングが見える、合", "リングが\u200b見える、|合図だ"},
     };
     for (const auto& [text, room, lines] : cases) EXPECT_EQ(Lines(text, kWrapped, {WidthOf(room), 0}), lines);
