@@ -38,6 +38,8 @@ constexpr const char* kVisits[] = {
     "tap upgradeButton\nwait 2\ntap closeButton\nwait 1\ntap card_straw\nwait 1.5\ntap equipButton\nwait 1",
     "tap tabStore/tabButton\nwait 1\nswipe 0.5 0.8 0.5 0.3 0.6\nwait 1\nswipe 0.5 0.8 0.5 0.3 0.6\nwait 1\n"
     "tap btnPurchase\nwait 1\ntap btn_Cancel\nwait 1",
+    "tap btn_Consumables\nwait 1\ntap btnPurchase\nwait 1\ntap _btnConfirm\nwait 2\n"
+    "tap PopupConsumables/closeButton\nwait 1",
     "profile currentGolds 10\ntap btn_Start\nuntil Screen_Leagues\nwait 1\ntap btn_paidStart\nwait 1",
     "bot expert\nmatch\nuntil btn_CompareAttributes 20\ntap btn_CompareAttributes\nwait 1\ntap closeButton\nwait 1\n"
     "tap btn_Continue\nuntil Screen_Start\nwait 1\ntap fullSlot/uiButton\nwait 1\ntap btn_open\nwait 1\n"
@@ -57,7 +59,7 @@ TEST_P(LanguagesTest, NoTextOverflowsOrLacksATranslationOrAGlyph) {
         playtest::StartAtLeague(Game(), 4);
         Play("wait 2\nmonkey 400");
     }
-    Configure("{}");
+    Configure(R"({"GameConfiguration": {"consumablesEnabled": true}})");
     for (const char* visit : kVisits) {
         Boot();
         playtest::StartAtLeague(Game(), 4);
