@@ -66,6 +66,8 @@ TEST_P(LanguagesTest, NoTextOverflowsOrLacksATranslationOrAGlyph) {
         ReachStartScreen();
         Play(visit);
     }
+    Boot();
+    Play("set network off\nuntil PopupNoInternet\nwait 1");
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
