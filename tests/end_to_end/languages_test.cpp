@@ -41,6 +41,7 @@ constexpr const char* kVisits[] = {
     "tap btn_Consumables\nwait 1\ntap btnPurchase\nwait 1\ntap _btnConfirm\nwait 2\n"
     "tap PopupConsumables/closeButton\nwait 1",
     "profile currentGolds 10\ntap btn_Start\nuntil Screen_Leagues\nwait 1\ntap btn_paidStart\nwait 1",
+    "bot average\nmatch start\nwait 3\npause\nwait 30\nresume\nwait 1",
     "bot expert\nmatch\nuntil btn_CompareAttributes 20\ntap btn_CompareAttributes\nwait 1\ntap closeButton\nwait 1\n"
     "tap btn_Continue\nuntil Screen_Start\nwait 1\ntap fullSlot/uiButton\nwait 1\ntap btn_open\nwait 1\n"
     "tap fullSlot/uiButton\nwait 1",
@@ -59,7 +60,7 @@ TEST_P(LanguagesTest, NoTextOverflowsOrLacksATranslationOrAGlyph) {
         playtest::StartAtLeague(Game(), 4);
         Play("wait 2\nmonkey 400");
     }
-    Configure(R"({"GameConfiguration": {"consumablesEnabled": true}})");
+    Configure(R"({"GameConfiguration": {"consumablesEnabled": true, "PlayerDisconnect": true}})");
     for (const char* visit : kVisits) {
         Boot();
         playtest::StartAtLeague(Game(), 4);
