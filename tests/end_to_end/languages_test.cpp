@@ -38,7 +38,9 @@ constexpr const char* kVisits[] = {
     "tap upgradeButton\nwait 2\ntap closeButton\nwait 1\ntap card_straw\nwait 1.5\ntap equipButton\nwait 1",
     "tap tabStore/tabButton\nwait 1\nswipe 0.5 0.8 0.5 0.3 0.6\nwait 1\nswipe 0.5 0.8 0.5 0.3 0.6\nwait 1\n"
     "tap btnPurchase\nwait 1\ntap btn_Cancel\nwait 1",
-    "tap btn_Consumables\nwait 1\ntap btnPurchase\nwait 1\ntap _btnConfirm\nwait 2\n"
+    "profile consumablesTutorialDone false\ntap tabStore/tabButton\nwait 1\ntap tabMain/tabButton\nwait 3\n"
+    "tap btn_Consumables\nwait 2\ntap btnPurchase\nwait 2\n"
+    "tap btnPurchase\nwait 1\ntap _btnConfirm\nwait 2\n"
     "tap PopupConsumables/closeButton\nwait 1",
     "profile currentGolds 10\ntap btn_Start\nuntil Screen_Leagues\nwait 1\ntap btn_paidStart\nwait 1",
     "bot average\nmatch start\nwait 3\npause\nwait 30\nresume\nwait 1",
