@@ -8,6 +8,7 @@ namespace {
 constexpr std::u32string_view kNeverFirst =
     U" !%),.:;?]}…、。，．：；！？）」』】》〉・ー～ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"([{（「『【《〈";
+constexpr std::u32string_view kClosing = U"、。，．！？）」』】》〉…";
 
 bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != set.npos; }
 
@@ -20,8 +21,15 @@ bool IsIdeographic(char32_t character) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     const bool afterHyphen = before == U'-' && after > U'9';
-    if (before != U' ' && !afterHyphen && !IsIdeographic(before) && !IsIdeographic(after)) return false;
+    const bool betweenWords = before == U' ' || before == kPhraseMark || afterHyphen;
+    if (!betweenWords && !IsIdeographic(before) && !IsIdeographic(after)) return false;
     return !IsOneOf(after, kNeverFirst) && !IsOneOf(before, kNeverLast);
+}
+
+bool EndsAPhrase(char32_t before, char32_t after) {
+    if (!MayBreakBetween(before, after)) return false;
+    const bool betweenLetters = !IsIdeographic(before) && !IsIdeographic(after);
+    return betweenLetters || before == kPhraseMark || IsOneOf(before, kClosing);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -27,6 +28,9 @@ struct Line {
 
 enum class LongWords { StickOut, AreCut };
 
+// A text that marks its phrases breaks within one only where a phrase is longer than a line.
+enum class Breaks { Anywhere, AtPhrases };
+
 std::vector<MarkedCharacter> Decode(std::string_view text, bool markup) {
     if (markup) return Markup::Parse(text);
     std::vector<MarkedCharacter> characters;
@@ -39,20 +43,26 @@ std::vector<Character> WithGlyphs(const std::vector<MarkedCharacter>& marked) {
     characters.reserve(marked.size());
     for (MarkedCharacter character : marked) {
         if (character.code < U' ' && character.code != U'\n') character.code = U' ';
-        characters.push_back({character, character.code == U'\n' ? Glyph() : Font::Find(character.code)});
+        const bool unseen = character.code == U'\n' || character.code == kPhraseMark;
+        characters.push_back({character, unseen ? Glyph() : Font::Find(character.code)});
     }
     return characters;
 }
 
-Line FirstLine(std::span<const Character> text, float ems, LongWords longWords) {
+Line FirstLine(std::span<const Character> text, float ems, LongWords longWords, Breaks breaks) {
     Line line{text.first(0)};
     Line toLastBreak = line;
+    Line toLastPhrase = line;
     float pen = 0.0f;
     for (size_t i = 0; i < text.size() && text[i].code != U'\n'; ++i) {
-        if (line.width > 0 && MayBreakBetween(text[i - 1].code, text[i].code)) toLastBreak = line;
+        if (line.width > 0 && MayBreakBetween(text[i - 1].code, text[i].code)) {
+            toLastBreak = line;
+            if (breaks == Breaks::Anywhere || EndsAPhrase(text[i - 1].code, text[i].code)) toLastPhrase = line;
+        }
         pen += text[i].glyph.advance;
         const bool isSpace = text[i].code == U' ';
         if (pen > ems && !isSpace) {
+            if (toLastPhrase.width > 0) return toLastPhrase;
             if (toLastBreak.width > 0) return toLastBreak;
             if (longWords == LongWords::AreCut && i > 0) return line;
         }
@@ -62,9 +72,11 @@ Line FirstLine(std::span<const Character> text, float ems, LongWords longWords) 
 }
 
 std::vector<Line> BreakLines(std::span<const Character> text, float ems, LongWords longWords) {
+    const bool marked = std::ranges::any_of(text, [](const Character& c) { return c.code == kPhraseMark; });
+    const Breaks breaks = marked ? Breaks::AtPhrases : Breaks::Anywhere;
     std::vector<Line> lines;
     while (true) {
-        lines.push_back(FirstLine(text, ems, longWords));
+        lines.push_back(FirstLine(text, ems, longWords, breaks));
         text = text.subspan(lines.back().characters.size());
         if (text.empty()) return lines;
         if (text.front().code == U'\n') text = text.subspan(1);

@@ -1,5 +1,6 @@
 #include "menus/settings/popup_settings.h"
 
+#include "engine/text/localization.h"
 #include "kit/feedback/haptic_manager.h"
 #include "kit/save/save_manager.h"
 #include "kit/sound/sound_manager.h"
@@ -64,8 +65,7 @@ void PopupSettings::RestorePurchases() {
 }
 
 void PopupSettings::OnRestoreAnswered(bool succeeded) {
-    PopupManager::Instance()->DisplayInfo(succeeded ? "Your purchases have been successfully restored!"
-                                                    : "We could not restore your purchases");
+    PopupManager::Instance()->DisplayInfo(Localization::Translate(succeeded ? "purchasesrestored" : "couldnotrestore"));
     ShowRestoring(false);
 }
 

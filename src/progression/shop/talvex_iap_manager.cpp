@@ -2,6 +2,7 @@
 
 #include "app/analytics/analytics_helper.h"
 #include "app/app.h"
+#include "engine/text/localization.h"
 #include "kit/save/save_manager.h"
 #include "menus/popups/popup_manager.h"
 #include "progression/chests/chest_events.h"
@@ -78,7 +79,7 @@ void GiveCard(const PurchaseConfig& offer) {
 
 void EndPurchase(bool success) {
     if (const auto popups = PopupManager::Instance()) {
-        popups->DisplayInfo(success ? "Purchase completed!" : "Purchase canceled!");
+        popups->DisplayInfo(Localization::Translate(success ? "purchasecompleted" : "purchasecanceled"));
     }
     ShopEvents::IAPDone.Raise(success);
 }
