@@ -1,5 +1,7 @@
 #include "debug/cheatcode.h"
+#include "debug/parabola_examples.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/physics.h"
 #include "engine/text/localization.h"
 #include "engine/ui/scroll_view.h"
 #include "kit/camera/camera_manager.h"
@@ -52,6 +54,23 @@ TEST_F(DebugMenuTest, NoneOfItExistsInThePlayersBuild) {
     EXPECT_FALSE(Cheatcode::Instance());
     EXPECT_TRUE(playtest::FindObjects("DebugMenu").empty() && playtest::FindObjects("fpsDisplay").empty());
     EXPECT_EQ(State()["screen"].As<std::string>(), "Screen_HUD");
+}
+
+TEST_F(DebugMenuTest, SpaceSendsTheDemoSphereAlongItsPathBesideTheMatch) {
+    Start();
+    Play("match start");
+    const Vec3 end = Scenes::FindFirst<ParabolaExamples>()->m_endPoint->Position();
+    const float gravity = Physics::Gravity().y;
+    Play("key Space\nwait 0.2");
+    const Object& sphere = *playtest::FindObjects("Sphere").at(0);
+    float highest = 0.0f;
+    for (int frame = 0; frame < 150 && sphere.Position().z < end.z; ++frame) {
+        Play("wait 0.02");
+        highest = std::max(highest, sphere.Position().y);
+    }
+    EXPECT_LE(glm::distance(sphere.Position(), end), 0.6f);
+    EXPECT_GT(highest, 4.0f);
+    EXPECT_EQ(Physics::Gravity().y, gravity);
 }
 
 TEST_F(DebugMenuTest, TheProgressionPageUnlocksAndEquips) {

@@ -6,6 +6,7 @@
 #include "debug/fps_display.h"
 #include "debug/if_present.h"
 #include "debug/marketing_custom_debugger.h"
+#include "debug/parabola_examples.h"
 #include "debug/progression_custom_debugger.h"
 #include "engine/render/debug_lines.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,12 @@ namespace {
 using namespace Widgets;
 
 constexpr int kReadoutCanvasOrder = 300;
+
+// Beside the computer's half of the court (7 m wide), which the match camera keeps in view. The flight stays clear
+// of the net's plane, where a fence keeps players to their halves.
+constexpr Vec3 kDemoStart{-4.3f, 0.5f, 1.0f};
+constexpr Vec3 kDemoEnd{-4.3f, 0.0f, 7.0f};
+constexpr float kDemoHeight = 4.0f;
 
 // Buttons for the cheats that the other two pages leave out.
 class ShortcutsPage final : public services::CustomDebugScreen {
@@ -74,4 +81,14 @@ void AddDebugTools(Object& parent) {
     menu.AddScreen(std::make_unique<ShortcutsPage>());
     AddFrameRateText(parent);
     DebugLines::SetShown(true);
+}
+
+void AddFlightPathDemo() {
+    Object& demo = Object::Create("ParabolaExamples");
+    auto& example = demo.Add<ParabolaExamples>();
+    example.m_height = kDemoHeight;
+    // The match's own flights read the world's gravity, which must stay as it is.
+    example.m_useGravityCustom = false;
+    example.m_startPoint = demo.AddChild("StartPoint", kDemoStart);
+    example.m_endPoint = demo.AddChild("EndPoint", kDemoEnd);
 }

@@ -2,11 +2,13 @@
 
 #include "app/app.h"
 #include "content/characters/athlete.h"
+#include "content/debug/debug_tools.h"
 #include "content/effects/effect_pools.h"
 #include "content/match/ball_content.h"
 #include "content/match/camera_content.h"
 #include "content/match/feedback_content.h"
 #include "content/match/side_content.h"
+#include "engine/core/debug_mode.h"
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
 
@@ -34,4 +36,5 @@ void BuildGameScene() {
     referee.gameInfos = App::Instance()->GameInfo();
     referee.bottomSide = bottom;
     referee.topSide = top;
+    if (DebugMode::IsOn()) AddFlightPathDemo();
 }

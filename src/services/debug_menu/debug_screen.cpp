@@ -4,6 +4,7 @@
 
 #include "engine/ui/fit_to_content.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/text_label.h"
@@ -38,6 +39,10 @@ TextField& AddField(Object& row, const std::string& name, const std::string& tex
     Image& box = AddBox(row, name, {}, {.radius = kRadius, .top = kPaper, .border = 3, .borderColor = kQuietInk});
     box.Area().Span(Anchor::kBottomLeft, Anchor::kBottomRight, {20.0f, 18.0f, 250.0f, -18.0f - kRowHeight});
     box.catchesPointer = true;
+    // A long text stays inside its box.
+    Mask& clip = box.Self().Add<Mask>();
+    clip.radius = kRadius;
+    clip.padding = Insets::All(3.0f);
     TextField& field = box.Self().Add<TextField>();
     field.label = AddCaption(box.Self(), {}, {kTextSize}, Insets::Symmetric(20.0f, 8.0f));
     field.caret = AddBox(field.label->Self(), "Caret", {Anchor::kCenter, {}, {4, 52}}, {.top = kBlue}).Area();
