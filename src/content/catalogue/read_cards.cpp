@@ -65,7 +65,7 @@ private:
         item.Rarity = ReadRarity(node["Rarity"]);
         node.Read("RemoveFromChests", item.RemoveFromChests);
         item.MinSeasonRequired = ReadCount(node["MinSeasonRequired"]);
-        node.Read("_ABSeasonRequired", item._ABSeasonRequired);
+        node.Read("_ABSeasonRequired", item.ABSeasonRequired);
         item.maxLevel = ReadCount(node["maxLevel"], 1);
     }
 

@@ -21,12 +21,12 @@ public:
     Volley::Rarity Rarity = Volley::Rarity::Common;
     bool RemoveFromChests = false;
     int MinSeasonRequired = 0;
-    int _ABSeasonRequired = -1;  // Replaces MinSeasonRequired when it is 0 or more.
+    int ABSeasonRequired = -1;  // Replaces MinSeasonRequired when it is 0 or more.
     int maxLevel = 11;
 
     // The first league in which chests drop it and opponents use it.
-    int SeasonRequired() const { return _ABSeasonRequired >= 0 ? _ABSeasonRequired : MinSeasonRequired; }
-    void SetSeasonRequired(int season) { _ABSeasonRequired = season; }
+    int SeasonRequired() const { return ABSeasonRequired >= 0 ? ABSeasonRequired : MinSeasonRequired; }
+    void SetSeasonRequired(int season) { ABSeasonRequired = season; }
 
     // Gives it to the player, out of a chest, and reports that.
     virtual void Collect(int amount, int seasonNumber, TransactionPlacement placement) const = 0;
