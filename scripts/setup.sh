@@ -1,20 +1,23 @@
-# Shared by ./play and ./check, which source it from the repository's root.
+# Shared by ./play, ./check and the developer's scripts, which source it from the repository's root.
 
-# Prints the entries of packages.txt that are not installed.
+# missing_packages LIST...: prints the entries of the lists that are not installed.
 missing_packages() {
     local package
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in $(sed 's/#.*//' "$@"); do
         dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || echo "$package"
     done
 }
 
+# install_missing_packages [LIST...]: installs what the lists name and is missing; packages.txt by default.
+# The developer's tools are in packages-dev.txt, which .ci/run, scripts/tidy and bench/fuzz add.
 install_missing_packages() {
+    local lists=("${@:-packages.txt}")
     if ! command -v dpkg-query >/dev/null; then
-        echo "Not a Debian-like system: make sure that the equivalents of packages.txt are installed." >&2
+        echo "Not a Debian-like system: make sure that the equivalents of ${lists[*]} are installed." >&2
         return
     fi
     local missing as_root=()
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "${lists[@]}")
     [ "${#missing[@]}" -gt 0 ] || return 0
 
     echo "Installing missing packages: ${missing[*]}" >&2

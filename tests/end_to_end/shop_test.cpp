@@ -120,9 +120,10 @@ TEST_F(ShopTest, EachConfigurationShowsTheSectionsThatAreOfUse) {
 }
 
 class DailyDealsTest : public ShopTest {
-protected:
+public:
     ~DailyDealsTest() override { hostZone ? setenv("TZ", hostZone->c_str(), 1) : unsetenv("TZ"); }
 
+protected:
     static DailyDealsView& View() { return *Scenes::FindFirst<DailyDealsView>(); }
     static const PurchaseConfig& Deal(int slot) { return View().Purchases.at(slot).PurchaseElement->Config(); }
     static std::string FreeCard() { return (*std::ranges::find_if(View().FreeCards, &Component::IsLive))->Config().ID; }

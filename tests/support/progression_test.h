@@ -9,6 +9,10 @@
 
 // The profile, the wallet and the progression managers with the real catalogue, and no scenes or screens.
 class ProgressionTest : public EngineTest {
+public:
+    // The run ends, and saves, while its folder is still there.
+    ~ProgressionTest() override { run.reset(); }
+
 protected:
     ProgressionTest() { Boot(); }
 
@@ -23,9 +27,6 @@ protected:
         }
         RunFrames();
     }
-
-    // The run ends, and saves, while its folder is still there.
-    ~ProgressionTest() override { run.reset(); }
 
     static GameSaveData& Profile() { return *SaveManager::currentSave; }
 

@@ -18,8 +18,9 @@ uint32_t firstFreeSlot = kNoSlot;
 uint32_t Tracked::ClaimSlot() {
     if (firstFreeSlot != kNoSlot) return std::exchange(firstFreeSlot, slots_[firstFreeSlot].nextFree);
     if (slotCount % kSlotsPerGrowth == 0) {
-        slots_ = static_cast<Slot*>(std::realloc(slots_, (slotCount + kSlotsPerGrowth) * sizeof(Slot)));
-        ENSURE(slots_, "out of memory");
+        auto* const grown = static_cast<Slot*>(std::realloc(slots_, (slotCount + kSlotsPerGrowth) * sizeof(Slot)));
+        ENSURE(grown, "out of memory");
+        slots_ = grown;
     }
     slots_[slotCount] = {nullptr, 1, kNoSlot};
     return slotCount++;

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // A failure shows, and is reported, when the files in it are opened.
-const std::filesystem::path& Created(const std::filesystem::path& folder) {
+std::filesystem::path Created(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;

@@ -55,7 +55,7 @@ float FontFace::Advance(std::uint32_t glyph) const {
 }
 
 FontFace::Picture FontFace::Rasterise(std::uint32_t glyph, int pixelsPerEm) const {
-    const FT_Face face = native_->face;
+    FT_Face face = native_->face;
     if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm)) return {};
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
     if (thicken_ > 0) Thicken(face->glyph->outline, thicken_ * static_cast<float>(pixelsPerEm));

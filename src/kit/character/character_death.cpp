@@ -9,7 +9,8 @@
 namespace VARNOKGameKit {
 namespace {
 
-constexpr float kSlowingSeconds = 0.2f;
+// 0.2 s at one physics step a frame, counted in whole frames: adding up the step as a float gives one frame too many.
+constexpr int kSlowingFrames = 10;
 constexpr float kDriftSpeed = 2.0f;
 
 }  // namespace
@@ -39,8 +40,9 @@ void CharacterDeath::NotifyWaterCollision(float /*waterY*/) {
 
 Routine CharacterDeath::SlowDown(Vec3 velocity) {
     const Vec3 drift = Normalized(velocity) * kDriftSpeed;
-    for (float elapsed = 0.0f; elapsed < kSlowingSeconds; elapsed += Time::kPhysicsStep) {
-        Owner()->Body()->Model()->SetRagdollVelocity(Lerp(velocity, drift, elapsed / kSlowingSeconds));
+    for (int frame = 0; frame < kSlowingFrames; ++frame) {
+        const float progress = static_cast<float>(frame) / kSlowingFrames;
+        Owner()->Body()->Model()->SetRagdollVelocity(Lerp(velocity, drift, progress));
         co_await NextFrame();
     }
 }

@@ -68,7 +68,7 @@ protected:
     // The first component of a kind on this object or beneath it, which is then held on to.
     template <class Target>
     Target& Find(Handle<Target>& held) const {
-        if (!held) held = Self().GetInChildren<Target>();
+        if (!held) held = Self().template GetInChildren<Target>();
         return *held;
     }
 

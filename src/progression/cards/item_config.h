@@ -26,6 +26,7 @@ public:
 
     // The first league in which chests drop it and opponents use it.
     int SeasonRequired() const { return _ABSeasonRequired >= 0 ? _ABSeasonRequired : MinSeasonRequired; }
+    void SetSeasonRequired(int season) { _ABSeasonRequired = season; }
 
     // Gives it to the player, out of a chest, and reports that.
     virtual void Collect(int amount, int seasonNumber, TransactionPlacement placement) const = 0;

@@ -37,9 +37,11 @@ private:
 };
 
 class StorageTest : public EngineTest {
+public:
+    ~StorageTest() override { run.reset(); }
+
 protected:
     StorageTest() { Reopen(); }
-    ~StorageTest() override { run.reset(); }
 
     void Reopen() { Restart({.dataDirectory = folder.Path()}); }
     std::filesystem::path File() const { return folder.Path() / Storage::kFileName; }

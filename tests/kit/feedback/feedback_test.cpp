@@ -54,7 +54,8 @@ TEST(LocalizationHelperTest, ColoursUpToTheLastClosingBracket) {
 
 // Only its camera is wanted, not the rig that it would drive.
 class CameraOnly : public CameraManager {
-    void OnCreate() override { Singleton::OnCreate(); }
+    // Passing over CameraManager::OnCreate is the point: that is where the rig is built.
+    void OnCreate() override { Singleton::OnCreate(); }  // NOLINT(bugprone-parent-virtual-call)
     void OnFirstFrame() override {}
 };
 

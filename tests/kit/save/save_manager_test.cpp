@@ -17,9 +17,10 @@
 namespace {
 
 class SaveManagerTest : public EngineTest {
-protected:
+public:
     ~SaveManagerTest() override { run.reset(); }
 
+protected:
     GameSaveData& Reload() {
         Restart({.dataDirectory = folder.Path()});
         SaveManager::LoadGame();
