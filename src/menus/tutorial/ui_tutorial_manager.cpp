@@ -49,7 +49,6 @@ void UITutorialManager::OnCreate() {
 void UITutorialManager::StartLootboxTutorial() {
     StartTutorial(lootboxTutorial, kStartDelay, [this] {
         Profile().lootboxTutorialDone = true;
-        SaveManager::SaveGame();
         if (!IsAPopupUp()) return AfterFirstChest();
         Popup::OnHide.Resubscribe(this, &UITutorialManager::AfterFirstChest);
     });
