@@ -26,11 +26,13 @@ constexpr float kBubbleGap = 50.0f;  // canvas units above the button
 
 GameSaveData& Profile() { return *SaveManager::currentSave; }
 
-bool IsUnderAPopup(Handle<Object> target) {
-    return target && std::ranges::any_of(Scenes::FindAll<Popup>(), [&](const Handle<Popup>& popup) {
-               return popup->IsDisplayed() && popup->IsLive() && !target->IsUnder(popup->Self());
-           });
+bool IsAPopupUp(Handle<Object> apartFrom = {}) {
+    return std::ranges::any_of(Scenes::FindAll<Popup>(), [&](const Handle<Popup>& popup) {
+        return popup->IsDisplayed() && popup->IsLive() && !(apartFrom && apartFrom->IsUnder(popup->Self()));
+    });
 }
+
+bool IsUnderAPopup(Handle<Object> target) { return target && IsAPopupUp(target); }
 
 float HalfWidthInPixels(const UiRect& rect) { return 0.5f * rect.Size().x * Canvas::ScaleFactor(); }
 
@@ -42,9 +44,12 @@ void UITutorialManager::OnCreate() {
     Popup::OnDisplay.Subscribe(this, &UITutorialManager::OnPopupDisplayed);
 }
 
+// The bag opens in a popup, and the upgrade is shown once it is closed. A bag that was opened before the game was last
+// closed leaves no popup to wait for.
 void UITutorialManager::StartLootboxTutorial() {
     StartTutorial(lootboxTutorial, kStartDelay, [this] {
         Profile().lootboxTutorialDone = true;
+        if (!IsAPopupUp()) return AfterFirstChest();
         Popup::OnHide.Resubscribe(this, &UITutorialManager::AfterFirstChest);
     });
 }

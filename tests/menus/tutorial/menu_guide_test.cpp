@@ -60,6 +60,20 @@ TEST_F(MenuGuideTest, TheFirstBagLeadsToAnUpgradeAndAnEquippedCard) {
     EXPECT_TRUE(Profile().FreeChest);
 }
 
+// The bag's contents are kept as it opens; a game stopped then, before anything else is written, has no bag left to
+// point at when it starts again.
+TEST_F(MenuGuideTest, AGameStoppedAsTheFirstBagOpensGoesOnToTheUpgrade) {
+    Play("bot expert\ncareer 3");
+    Play("until btn_Continue\nwait 1\ntap btn_Continue");
+    Follow(1);
+    Play("wait 1");
+    Profile().lootboxTutorialDone = false;
+    Quit();
+
+    ReachStartScreen();
+    EXPECT_THAT(Follow(1), ElementsAre(testing::EndsWith("tabButton")));
+}
+
 TEST_F(MenuGuideTest, SequencesThatCannotBePlayedEndAndLeaveTheMenusFree) {
     ReachFirstBag();
     Profile().firstLootboxObtained = true;
