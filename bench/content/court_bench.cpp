@@ -14,7 +14,7 @@ namespace {
 
 // Ten seconds of a real match, with its players, effects and HUD, in the league that has this court.
 void DrawnMatch(benchmark::State& state) {
-    Driver driver({});
+    Driver driver(AtFullSize());
     StartAtLeague(driver, static_cast<int>(state.range(0)));
     BotSeat seat(driver);
     seat.Seat(Skill::Expert);

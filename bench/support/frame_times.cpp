@@ -62,3 +62,9 @@ void TimeDrawnFrames(benchmark::State& state, const std::function<void()>& step)
 void AsDrawnFrames(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(kTimedFrames)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
+
+RunSettings AtFullSize(RunSettings settings) {
+    settings.remoteConfig =
+        DataNode::Parse(R"({"DynamicResolutionConfiguration": {"isEnabledOnAndroid": false}})", "full size");
+    return settings;
+}
