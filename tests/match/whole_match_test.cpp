@@ -1,3 +1,4 @@
+#include "match/ball/ball.h"
 #include "playtest/league_start.h"
 #include "playtest/match/match_runner.h"
 #include "support/play_test.h"
@@ -64,6 +65,17 @@ TEST_F(WholeMatchTest, AMatchEndsWithAnyOneFlagFlipped) {
     }
     Configure(R"({"GameConfiguration": {"SimulatedOpponentConnection": true, "LowConnectionChance": 1}})");
     EXPECT_GT(PlayMatch(5, Skill::Idle, 3).opponent["serve"], 2);
+}
+
+TEST_F(WholeMatchTest, ARecordBegunAfterTheServeCountsTheRallyItJoined) {
+    StartAtLeague(Game(), 3);
+    BotSeat seat(Game());
+    seat.Seat(Skill::Expert);
+    StartMatch(Game());
+    ASSERT_TRUE(Game().RunUntil([] { return Ball::Instance()->LaunchData() != nullptr; }, 30.0));
+    const MatchRecord record = FinishMatch(Game());
+    EXPECT_FALSE(record.rallies.empty());
+    EXPECT_EQ(Game().ErrorsLogged(), 0);
 }
 
 }  // namespace

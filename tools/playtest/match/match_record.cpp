@@ -24,6 +24,8 @@ MatchRecorder::MatchRecorder(GameManager& referee) : referee_(referee), startTim
     ball.OnChangeSide.Subscribe(this, [this] {
         // A deflection starts on the far side of the net from those in whose name it flies.
         const LaunchData& flight = *Ball::Instance()->LaunchData();
+        // A record begun after the serve counts the rally that it joined from there.
+        if (record_.rallies.empty()) record_.rallies.push_back(0);
         if (flight.originPlayer->Side() == flight.originSide->Side()) ++record_.rallies.back();
     });
     ball.OnTouchedGround.Subscribe(this, [this](Vec3 position) { OnRallyEnded("ground", position); });
