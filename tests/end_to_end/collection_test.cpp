@@ -1,4 +1,6 @@
 #include "engine/ui/fade_group.h"
+#include "engine/ui/graphic.h"
+#include "kit/ui/popup.h"
 #include "match/court/court_side.h"
 #include "match/player/auto_movement.h"
 #include "match/player/volley_character.h"
@@ -56,6 +58,29 @@ TEST_F(CollectionTest, ANewCardIsUpgradedOnceForItsPriceAlsoThroughTheMissingGol
     EXPECT_EQ(FadeGroup::Of(*playtest::FindObjects("gearCard/Flash").at(0)).alpha, 0.0f);
 }
 
+TEST_F(CollectionTest, APopupOverTheCardDetailsDimsThemFullyAndOnlyWhileItIsOver) {
+    const auto dim = [](const char* popup) {
+        return playtest::FindObjects(popup).at(0)->Get<Popup>()->backdrop->color.a;
+    };
+    StartAtLeague(1);
+    Deck().CollectCards("bandana", 200);
+    Play("profile currentGolds 0\ntap tabLineup/tabButton");
+    OpenList("card_Character1_Head");
+    OpenDetails("bandana");
+    const float alone = dim("PopupGearStats");
+    EXPECT_LT(alone, 1.0f);
+
+    Play("tap upgradeButton\nuntil PopupMoreCoins");
+    EXPECT_EQ(dim("PopupMoreCoins"), 1.0f);
+    EXPECT_EQ(dim("PopupGearStats"), alone);
+
+    Play("tap PopupMoreCoins/closeButton\nwait 1\ntap PopupGearStats/closeButton\nwait 1");
+    OpenDetails("bandana");
+    EXPECT_EQ(dim("PopupGearStats"), alone);
+    Play("tap upgradeButton\nuntil PopupMoreCoins");
+    EXPECT_EQ(dim("PopupMoreCoins"), 1.0f);
+}
+
 TEST_F(CollectionTest, AnEquippedCardCanBeSwappedAndCountsInTheNextMatch) {
     StartAtLeague(1);
     Deck().CollectCards("waves", 1);
@@ -63,11 +88,18 @@ TEST_F(CollectionTest, AnEquippedCardCanBeSwappedAndCountsInTheNextMatch) {
     Play("tap tabLineup/tabButton");
     OpenList("card_Character2_Workout");
     OpenDetails("waves");
-    Play("tap equipButton\nwait 0.6\ntap cardSelectBackBtn");
+    EXPECT_THAT(Listed("texts"),
+                testing::AllOf(testing::Contains("Equip"), testing::Not(testing::Contains("Equipped"))));
+    Play("tap equipButton\nwait 0.6");
     EXPECT_EQ(Card("waves").GetCurrentSelectedIndex(), 1);
+    OpenDetails("waves");
+    EXPECT_THAT(Listed("texts"),
+                testing::AllOf(testing::Contains("Equipped"), testing::Not(testing::Contains("Equip"))));
+    Play("tap PopupGearStats/closeButton\nwait 0.6\ntap cardSelectBackBtn");
 
     OpenList("card_Character1_Workout");
     OpenDetails("waves");
+    EXPECT_THAT(Listed("texts"), testing::Contains("Equip"));
     Play("tap equipButton\nuntil yesButton\nwait 0.5\ntap yesButton\nwait 0.6");
     EXPECT_EQ(Card("waves").GetCurrentSelectedIndex(), 0);
     EXPECT_EQ(Deck().GetSelectedCardOfType(CardClass::Workout, 1)->ID, firstWore);

@@ -16,9 +16,9 @@ constexpr Vec3 kFacingTheCamera{24.0f, 0.0f, 0.0f};
 constexpr float kUnderFeet = -0.4f;  // metres
 constexpr float kOverHead = 2.25f;
 
-constexpr Vec2 kBarSize{120.0f, 26.0f};
-constexpr float kBarBorder = 5.0f;
-constexpr float kBarIconSize = 48.0f;
+constexpr Vec2 kBarSize{96.0f, 22.0f};
+constexpr float kBarBorder = 4.5f;
+constexpr float kBarIconSize = 40.0f;
 constexpr float kBadgeSize = 80.0f;
 
 Object& AddCanvas(Object& hud, std::string name, float height) {

@@ -100,7 +100,7 @@ void AddTutorialHud(const UiLayers& ui) {
     const Widget hints = Layer(body, "tutorial");
     screen.tutorial = hints;
     screen.serviceTutorial = GestureHintView(hints, "serviceTutorial", "Swipe", "hint_swipe_to_serve");
-    screen.passTutorial = GestureHintView(hints, "passTutorial", "Tap", "hint_tap_to_pass");
+    screen.passTutorial = GestureHintView(hints, "passTutorial", "Tap", "hint_tap");
     screen.attackTutorial = GestureHintView(hints, "attackTutorial", "Swipe", "hint_swipe_to_attack");
     screen.digTutorial = GestureHintView(hints, "digTutorial", "Tap", "hint_tap_to_dive");
     screen.coachDisplay = AddCoach(body);

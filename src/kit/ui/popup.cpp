@@ -1,5 +1,8 @@
 #include "kit/ui/popup.h"
 
+#include <algorithm>
+
+#include "engine/ui/graphic.h"
 #include "engine/ui/transition_player.h"
 #include "kit/ui/ui_button.h"
 #include "progression/chests/chests_manager.h"
@@ -9,7 +12,12 @@ namespace VARNOKGameKit {
 void Popup::DisplayPopup() {
     if (isDisplayed) return;
     Log::Info("Showing {}", Self().name);
+    if (backdrop) {
+        if (!backdropTint) backdropTint = backdrop->color;
+        backdrop->color = OverAnother() ? backdropTint->WithAlpha(1.0f) : *backdropTint;
+    }
     Self().SetActive(true);
+    displayed.push_back(this);
     if (transitions) transitions->PlayIntro();
     if (closeButton) closeButton->OnClick.Subscribe(this, &Popup::CloseButton_OnClick);
     OnDisplay.Raise();
@@ -20,6 +28,7 @@ void Popup::HidePopup() {
     if (!isDisplayed || std::exchange(isHiding, true)) return;
     if (const auto chests = ChestsManager::Instance()) chests->ChestIsOpening = false;
     if (closeButton) closeButton->OnClick.Unsubscribe(this, &Popup::CloseButton_OnClick);
+    std::erase(displayed, this);
     if (transitions) {
         transitions->PlayOutro([this] { Self().SetActive(false); });
     } else {
@@ -29,7 +38,13 @@ void Popup::HidePopup() {
     isDisplayed = isHiding = false;
 }
 
+bool Popup::OverAnother() const {
+    return std::ranges::any_of(displayed, [](const Popup* popup) { return popup->Self().IsActiveInHierarchy(); });
+}
+
 void Popup::OnCreate() { transitions = Self().Get<TransitionPlayer>(); }
+
+void Popup::OnDestroy() { std::erase(displayed, this); }
 
 void Popup::OnEnable() {
     if (btn_Background) btn_Background->OnClick.Subscribe(this, &Popup::CloseButton_OnClick);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "kit/prelude.h"
 
 namespace engine {
+class Graphic;
 class TransitionPlayer;
-}
+}  // namespace engine
 
 namespace VARNOKGameKit {
 
@@ -20,6 +24,9 @@ public:
     // Either may be empty.
     Handle<UIButton> closeButton;
     Handle<UIButton> btn_Background;
+    // Dims what lies below, fully when it opens over another popup, whose panel would otherwise show through.
+    // Absent in a popup that dims nothing.
+    Handle<Graphic> backdrop;
 
     // False from the moment the outro starts.
     bool IsDisplayed() const { return isDisplayed; }
@@ -35,12 +42,19 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    bool OverAnother() const;
+
     Handle<TransitionPlayer> transitions;
     bool isDisplayed = false;
     // A listener of OnHide that opens another popup asks this one to hide again.
     bool isHiding = false;
+    // The backdrop's own tint, taken when first shown.
+    std::optional<Color> backdropTint;
+
+    static inline std::vector<const Popup*> displayed;
 };
 
 }  // namespace VARNOKGameKit

@@ -83,7 +83,9 @@ void PopupGearStats::ShowUpgradeArea() {
 }
 
 void PopupGearStats::ShowEquipArea() {
-    equipButton->Enable(!_cardInstance.IsSelectedByCharacter(_selectedCharacterIndex));
+    const bool worn = _cardInstance.IsSelectedByCharacter(_selectedCharacterIndex);
+    equipButton->Enable(!worn);
+    SetTerm(equipText, worn ? "equipped" : "equip");
     SetShown(equippedByOtherTxt, IsEquippedByAnother());
     SetTerm(equippedByOtherTxt, "equippedby", {}, " " + GetColoredPlayerName(OtherCharacter()));
 }

@@ -20,6 +20,8 @@ public:
     CardRarities raritySO;
     Handle<UIButton> btn_maxStats;
     Handle<UIButton> equipButton;
+    // The equip button's caption, which says so on the card that the edited character already wears.
+    Handle<TextLabel> equipText;
     Handle<TextLabel> equippedByOtherTxt;
     // Its intro is the upgrade's flourish.
     Handle<TransitionPlayer> upgradeAnimator;

@@ -54,7 +54,9 @@ void AddButtons(PopupGearStats& popup, Widget body) {
     Label(offer, "Text", "upgrade", Styles::kSmall.Sized(38.0f));
     popup.upgradeCost = Amount(offer, "upgradeCost", Icons::kGold, Styles::kButton);
     popup.cannotUpgradeTxt = Label(upgrade, "cannotUpgradeTxt", "maxlevel", Styles::kButton).Flex();
-    popup.equipButton = Button(answers, "equipButton", "equip", Palette::kAction).Height(176.0f).Flex();
+    const Widget equip = Button(answers, "equipButton", "equip", Palette::kAction).Height(176.0f).Flex();
+    popup.equipButton = equip;
+    popup.equipText = equip.Part("Text");
 }
 
 }  // namespace

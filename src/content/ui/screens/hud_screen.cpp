@@ -50,10 +50,17 @@ struct Banner {
     TransitionPlayer& cheer;
 };
 
-// The banner of the side that scored swells while its score goes up.
-Banner AddBanner(Widget view, const std::string& who, Color color, float y, Entrance entrance) {
-    const Widget slot = Box(view, who + "Banner").Size(880.0f, 230.0f).At(Anchor::kCenter, {0.0f, y}).Enters(entrance);
-    const Widget banner = Layer(slot, "Banner").Look(Looks::Raised(color, 48.0f));
+// The banner of the side that scored swells in a golden glow, with rays bursting from behind it.
+// The bursts lie behind both banners, so that neither covers the other.
+Banner AddBanner(Widget view, Widget bursts, const std::string& who, Color color, float y, Entrance entrance) {
+    constexpr Vec2 kSize{880.0f, 230.0f};
+    const Widget slot =
+        Box(view, who + "Banner").Size(kSize.x, kSize.y).At(Anchor::kCenter, {0.0f, y}).Enters(entrance);
+    const Widget burst = Box(bursts, who + "Burst").Size(kSize.x, kSize.y).At(Anchor::kCenter, {0.0f, y});
+    const Widget glow = Halo(burst, 1000.0f, Palette::kAction);
+    const Widget rays = Rays(burst, 900.0f, Palette::kAction.WithAlpha(0.85f));
+    for (const Widget& effect : {glow, rays}) FadeGroup::Of(effect.Self()).alpha = 0.0f;
+    const Widget banner = Layer(slot, "Banner").Look(Looks::Raised(color, 48.0f)).Shiny();
     const Widget avatar = (who == "Player" ? PlayerAvatar(banner, 164.0f) : Avatar(banner, "Avatar", 164.0f))
                               .At(Anchor::kLeft, {32.0f, 6.0f});
     const Widget name = Label(banner, "txt" + who + "Name", {}, kName.Sized(60.0f).Left()).Size(410.0f, 110.0f);
@@ -66,8 +73,14 @@ Banner AddBanner(Widget view, const std::string& who, Color color, float y, Entr
     constexpr float kSettleSeconds = 0.2f;
     auto& cheer = banner.Add<TransitionPlayer>();
     cheer.realTime = false;
+    constexpr float kSettleFrom = kTransitionSeconds - kSettleSeconds;
     cheer.intro = {{banner.Self(), {}, kSwollen, 0.3f, Ease::OutBack, 0.45f},
-                   {banner.Self(), kSwollen, {}, kSettleSeconds, Ease::InQuad, kTransitionSeconds - kSettleSeconds}};
+                   {banner.Self(), kSwollen, {}, kSettleSeconds, Ease::InQuad, kSettleFrom}};
+    for (const Widget& effect : {glow, rays}) {
+        cheer.intro.push_back({effect.Self(), {.scale = 0.5f, .alpha = 0.0f}, {}, 0.35f, Ease::OutBack, 0.45f});
+        cheer.intro.push_back(
+            {effect.Self(), {}, {.scale = 1.1f, .alpha = 0.0f}, kSettleSeconds, Ease::InQuad, kSettleFrom});
+    }
     return {avatar, {name, score}, cheer};
 }
 
@@ -75,8 +88,9 @@ void AddTransition(Screen_HUD& hud, Widget root) {
     const Widget view = Layer(root, "transitionScreen");
     Animated(view);
     Layer(view, "Dim").Look(Looks::Flat(Palette::kInk.WithAlpha(0.55f))).Enters(Entrance::Fade);
-    const Banner top = AddBanner(view, "Opponent", Palette::kDanger, 210.0f, Entrance::FromRight);
-    const Banner bottom = AddBanner(view, "Player", Palette::kPlain, -70.0f, Entrance::FromLeft);
+    const Widget bursts = Layer(view, "Bursts");
+    const Banner top = AddBanner(view, bursts, "Opponent", Palette::kDanger, 210.0f, Entrance::FromRight);
+    const Banner bottom = AddBanner(view, bursts, "Player", Palette::kPlain, -70.0f, Entrance::FromLeft);
     hud.transitionScreen = view.Hidden();
     hud.opponentImage = top.avatar.Part("Picture");
     hud.txtOpponentName = top.scorer.name;

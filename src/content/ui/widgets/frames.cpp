@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kDialogWidth = 940.0f;
 constexpr float kHeaderHeight = 156.0f;
-constexpr Color kDim = Palette::kInk.Shaded(0.6f).WithAlpha(0.72f);
+// Over another popup the dim is full, and its panel recedes as far as the screen does under one popup.
+constexpr Color kDeepDim = Palette::kInk.Shaded(0.6f).WithAlpha(0.92f);
+constexpr float kDimShare = 0.72f / 0.92f;
 
 Widget SafeBody(Widget root) {
     const Widget body = Layer(root, "SafeArea");
@@ -46,12 +48,18 @@ Widget ScreenBody(Widget root) {
 // A popup plays its intro itself.
 Widget OverlayBody(Widget root) {
     root.Add<TransitionPlayer>();
-    Panel(root, "Dim", Looks::Flat(kDim)).Fill().Enters(Entrance::Fade);
+    Panel(root, "Dim", Looks::Flat(kDeepDim)).Tint(kWhite.WithAlpha(kDimShare)).Fill().Enters(Entrance::Fade);
     return SafeBody(root).Enters(Entrance::Fade);
 }
 
+Widget OverlayBody(Widget root, Popup& popup) {
+    const Widget body = OverlayBody(root);
+    popup.backdrop = root.Part("Dim").Get<Graphic>();
+    return body;
+}
+
 Widget DialogBody(Widget root, Popup& popup, const Words& title) {
-    const Widget safeArea = OverlayBody(root);
+    const Widget safeArea = OverlayBody(root, popup);
     popup.btn_Background = Tappable(root.Part("Dim").Named("btn_Background"), SoundType::ClickClose);
     popup.btn_Background->SetPressedScale(1.0f);
 

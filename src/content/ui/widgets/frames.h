@@ -22,6 +22,7 @@ struct Framed {
 // The bodies of the frames below.
 Widget ScreenBody(Widget root);
 Widget OverlayBody(Widget root);
+Widget OverlayBody(Widget root, Popup& popup);
 Widget DialogBody(Widget root, Popup& popup, const Words& title);
 Widget FrameRoot(Widget layer, std::string name);
 
@@ -36,7 +37,8 @@ Framed<T> FullScreen(Widget layer, std::string name) {
 template <class T>
 Framed<T> Overlay(Widget layer, std::string name) {
     const Widget root = FrameRoot(layer, std::move(name));
-    return {root.Add<T>(), OverlayBody(root), root};
+    T& popup = root.Add<T>();
+    return {popup, OverlayBody(root, popup), root};
 }
 
 // A titled panel that springs up over a dimmed screen, and closes by its cross or a tap beside it. Its body is a
