@@ -21,6 +21,10 @@ namespace {
 constexpr GLuint kWindowFramebuffer = 0;
 constexpr Color kBarColor = Color::Hex(0x14284B);
 constexpr int kPhotographSamples = 4;
+// A software rasteriser keeps every frame that it has been handed and not yet drawn, tens of megabytes each, and a
+// host whose swap does not wait lets them pile up for as long as the drawing lags. Two keep its threads busy.
+constexpr std::size_t kFramesInFlight = 2;
+constexpr GLuint64 kLongestFrameWait = 5'000'000'000;  // nanoseconds
 
 // A software rasteriser allocates and frees megabytes in every frame. Left to itself, the allocator hands them back
 // to the system each time, and faulting them in again can take longer than the drawing.
@@ -64,9 +68,13 @@ FrameRenderer::Device::Device() : windowFormat_(WindowFormat()) {
     glDisable(GL_DITHER);
 }
 
-FrameRenderer::Device::~Device() { current_ = nullptr; }
+FrameRenderer::Device::~Device() {
+    for (const GLsync frame : framesInFlight_) glDeleteSync(frame);
+    current_ = nullptr;
+}
 
 void FrameRenderer::Device::Draw(const WindowArea& window) {
+    WaitForEarlierFrames();
     const auto start = std::chrono::steady_clock::now();
     window_ = window;
     painter_.cost = {};
@@ -78,12 +86,20 @@ void FrameRenderer::Device::Draw(const WindowArea& window) {
     DrawCameraTargets();
     DrawScreen();
     timer_.EndFrame();
+    framesInFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 
     lastFrame_ = painter_.cost;
     lastFrame_.preparations = painter_.store.TakePreparations();
     lastFrame_.gpuMilliseconds = timer_.Milliseconds();
     lastFrame_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void FrameRenderer::Device::WaitForEarlierFrames() {
+    for (; framesInFlight_.size() >= kFramesInFlight; framesInFlight_.pop_front()) {
+        glClientWaitSync(framesInFlight_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestFrameWait);
+        glDeleteSync(framesInFlight_.front());
+    }
 }
 
 Bitmap FrameRenderer::Device::ReadBack() const {

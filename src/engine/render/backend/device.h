@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     const FrameCost& LastFrame() const { return lastFrame_; }
 
 private:
+    void WaitForEarlierFrames();
     void BuildOverlay();
     void DrawCameraTargets();
     void DrawIntoTarget(const Camera& camera);
@@ -51,6 +53,7 @@ private:
     RenderQueue queue_;
     DrawList overlay_;
     FrameCost lastFrame_;
+    std::deque<GLsync> framesInFlight_;  // oldest first
 };
 
 // The roots given to Rendering::WarmUp since the last call.
