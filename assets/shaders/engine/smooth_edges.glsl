@@ -13,14 +13,19 @@ float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
 vec3 At(vec2 uv) { return texture(u_texture, uv).rgb; }
 
+// Reading whole pixels skips the filtering, which is most of a read's cost on a software rasteriser.
+float LumaOfPixel(ivec2 pixel, ivec2 last) { return Luma(texelFetch(u_texture, clamp(pixel, ivec2(0), last), 0).rgb); }
+
 void main() {
     vec2 texel = _Texel;
-    vec4 centre = texture(u_texture, v_uv);
+    ivec2 at = ivec2(v_uv / texel);
+    ivec2 last = textureSize(u_texture, 0) - 1;
+    vec4 centre = texelFetch(u_texture, at, 0);
     float m = Luma(centre.rgb);
-    float nw = Luma(At(v_uv + vec2(-texel.x, texel.y)));
-    float ne = Luma(At(v_uv + texel));
-    float sw = Luma(At(v_uv - texel));
-    float se = Luma(At(v_uv + vec2(texel.x, -texel.y)));
+    float nw = LumaOfPixel(at + ivec2(-1, 1), last);
+    float ne = LumaOfPixel(at + ivec2(1, 1), last);
+    float sw = LumaOfPixel(at + ivec2(-1, -1), last);
+    float se = LumaOfPixel(at + ivec2(1, -1), last);
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
     if (brightest - darkest < max(kContrastFloor, brightest * kContrastShare)) {
