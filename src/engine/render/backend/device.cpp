@@ -129,7 +129,7 @@ void FrameRenderer::Device::DrawIntoTarget(const Camera& camera) {
 
     const gl::Framebuffer framebuffer;
     gl::DrawInto(framebuffer, painter_.store.Bind(*camera.target));
-    CopyWorld(target, framebuffer, {.left = 0, .bottom = height, .right = width, .top = 0});
+    CopyWorld(target, textureSmoother_, framebuffer, {.left = 0, .bottom = height, .right = width, .top = 0});
     if (camera.target->Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -157,7 +157,7 @@ void FrameRenderer::Device::DrawWorld(const Camera& camera) {
     DebugLines::Build(queue_.flat, queue_.view);
     queue_.AddFlat(queue_.view.position, std::numeric_limits<int>::max());
     world_.Paint(queue_, job);
-    CopyWorld(target, kWindowFramebuffer, ScreenArea());
+    CopyWorld(target, screenSmoother_, kWindowFramebuffer, ScreenArea());
 }
 
 // The driver finishes compiling a shader only when it is first drawn with, so these are drawn, into one pixel.
@@ -177,8 +177,9 @@ void FrameRenderer::Device::WarmUpWaiting(const Camera& camera, WorldPainter::Jo
     if (queue_.holdsNew) world_.Paint(queue_, job);
 }
 
-void FrameRenderer::Device::CopyWorld(RenderTarget& target, GLuint framebuffer, PixelArea area) {
-    if (Rendering::Pipeline().smoothEdges) return edgeSmoother_.Copy(target, framebuffer, area);
+void FrameRenderer::Device::CopyWorld(RenderTarget& target, EdgeSmoother& smoother, GLuint framebuffer,
+                                      PixelArea area) {
+    if (Rendering::Pipeline().smoothEdges) return smoother.Copy(target, framebuffer, area);
     target.CopyTo(framebuffer, area);
 }
 

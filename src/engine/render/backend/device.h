@@ -36,7 +36,7 @@ private:
     void DrawScreen();
     void DrawWorld(const Camera& camera);
     void WarmUpWaiting(const Camera& camera, WorldPainter::Job job);
-    void CopyWorld(RenderTarget& target, GLuint framebuffer, PixelArea area);
+    void CopyWorld(RenderTarget& target, EdgeSmoother& smoother, GLuint framebuffer, PixelArea area);
     void DrawOverlay();
     void Gather(const Camera& camera);
     PixelArea ScreenArea() const;
@@ -47,7 +47,8 @@ private:
     WindowArea window_;
     Painter painter_;
     WorldPainter world_{painter_};
-    EdgeSmoother edgeSmoother_{painter_};
+    EdgeSmoother screenSmoother_{painter_};
+    EdgeSmoother textureSmoother_{painter_};
     GpuTimer timer_;
     std::optional<RenderTarget> screenTarget_;
     std::optional<RenderTarget> textureTarget_;
