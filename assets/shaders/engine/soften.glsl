@@ -1,14 +1,9 @@
 // Blurs the still shadows, and fades them out before the edge of their mask.
 uniform float _Texel;
 
-VARYING vec2 v_uv;
+#include "include/whole_target.glsl"
 
-#ifdef VERTEX
-void main() {
-    v_uv = a_position.xy * 0.5 + 0.5;
-    gl_Position = vec4(a_position, 1.0);
-}
-#else
+#ifdef FRAGMENT
 void main() {
     vec2 reach = vec2(0.75, 0.25) * _Texel;
     vec2 across = vec2(-reach.y, reach.x);

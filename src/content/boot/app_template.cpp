@@ -17,6 +17,7 @@ namespace {
 
 RenderPipeline ReadPipeline(const DataNode& node) {
     return {.samples = node["samples"].As<int>(),
+            .smoothEdges = node["smoothEdges"].As<bool>(),
             .shadows = node["shadows"].As<bool>(),
             .stillShadowPixels = node["stillShadowPixels"].As<int>()};
 }

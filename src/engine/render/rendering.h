@@ -12,7 +12,8 @@ class Object;
 
 // How much quality the 3D picture is given.
 struct RenderPipeline {
-    int samples = 4;  // for each pixel; 1 turns anti-aliasing off
+    int samples = 4;           // for each pixel; 1 turns multisampling off
+    bool smoothEdges = false;  // blends the steps along edges in one pass over the picture, for any samples
     bool shadows = true;
     int stillShadowPixels = 1024;  // across the lighting's shadow span
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/dynamic_renderer.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr Color kRed = Color::Hex(0xFF0000);
 constexpr Color kGreen = Color::Hex(0x00FF00);
 constexpr Color kBlue = Color::Hex(0x0000FF);
+// Multisampled, and drawn at one sample with its edges smoothed after.
+constexpr std::array kSmoothPipelines{RenderPipeline{.samples = 4}, RenderPipeline{.samples = 1, .smoothEdges = true}};
 
 struct Overlay : OverlayRenderer {
     explicit Overlay(std::function<void(DrawList&)> painter) : paint(std::move(painter)) {}
@@ -73,12 +77,20 @@ TEST_F(FrameRendererTest, ThingsAppearWhereTheCameraSaysAndNearerOnesHideFarther
     Ball({0, 1, 0}, Material::Unlit(kRed)).Self().layer = 3;
     camera.layers = LayerMask::Of(0);
     camera.background = kBlack;
+    const auto hasSmoothEdges = [](const Bitmap& shot) {
+        return std::ranges::any_of(shot.Pixels(), [](Rgba8 p) { return p.r > 50 && p.r < 200; });
+    };
 
-    const Bitmap shot = shots.Take();
-    EXPECT_THAT(PixelAt(shot, {-1.5f, 1, 0}), LooksLike(kRed, 1));
-    EXPECT_THAT(PixelAt(shot, {1.5f, 3, 0}), LooksLike(kGreen, 1));
-    EXPECT_THAT(PixelAt(shot, {0, 1, 0}), LooksLike(kBlack, 1));
-    EXPECT_TRUE(std::ranges::any_of(shot.Pixels(), [](Rgba8 p) { return p.r > 50 && p.r < 200; })) << "smooth edges";
+    for (const RenderPipeline& pipeline : kSmoothPipelines) {
+        Rendering::SetPipeline(pipeline);
+        const Bitmap shot = shots.Take();
+        EXPECT_THAT(PixelAt(shot, {-1.5f, 1, 0}), LooksLike(kRed, 1));
+        EXPECT_THAT(PixelAt(shot, {1.5f, 3, 0}), LooksLike(kGreen, 1));
+        EXPECT_THAT(PixelAt(shot, {0, 1, 0}), LooksLike(kBlack, 1));
+        EXPECT_TRUE(hasSmoothEdges(shot)) << pipeline.samples << " samples";
+    }
+    Rendering::SetPipeline({.samples = 1});
+    EXPECT_FALSE(hasSmoothEdges(shots.Take()));
 }
 
 TEST_F(FrameRendererTest, SunlitSidesAreWarmAndShadedOnesCool) {
@@ -186,9 +198,12 @@ TEST_F(FrameRendererTest, OverlaysStaySharpAndUprightWhileTheWorldIsScaled) {
     Ball({1.5f, 3, 0}, Material::Unlit(kRed));
     Rendering::SetScale(0.5f);
 
-    const Bitmap shot = shots.Take();
-    EXPECT_EQ(shot.Cropped(11, 318, 2, 2), stripes);
-    EXPECT_THAT(PixelAt(shot, {1.5f, 3, 0}), LooksLike(kRed, 1));
+    for (const RenderPipeline& pipeline : kSmoothPipelines) {
+        Rendering::SetPipeline(pipeline);
+        const Bitmap shot = shots.Take();
+        EXPECT_EQ(shot.Cropped(11, 318, 2, 2), stripes) << pipeline.samples << " samples";
+        EXPECT_THAT(PixelAt(shot, {1.5f, 3, 0}), LooksLike(kRed, 1));
+    }
 
     Bitmap patch(1, 1, kRed);
     picture.texture->Update(1, 1, patch);
@@ -205,10 +220,13 @@ TEST_F(FrameRendererTest, ACameraWithATargetFillsItUprightAndAPhotographShowsOnl
     portrait.target = Texture::Blank(40, 40);
     Spawn<Overlay>([&](DrawList& list) { AddRect(list, {{0, 280}, {40, 320}}, {portrait.target}); });
 
-    const Bitmap shot = shots.Take();
-    EXPECT_EQ(Camera::Main(), Handle<Camera>(camera));
-    EXPECT_THAT(shot.At(20, 10), LooksLike(kRed, 1));
-    EXPECT_THAT(shot.At(20, 30), LooksLike(kGreen, 1));
+    for (const RenderPipeline& pipeline : kSmoothPipelines) {
+        Rendering::SetPipeline(pipeline);
+        const Bitmap shot = shots.Take();
+        EXPECT_EQ(Camera::Main(), Handle<Camera>(camera));
+        EXPECT_THAT(shot.At(20, 10), LooksLike(kRed, 1)) << pipeline.samples << " samples";
+        EXPECT_THAT(shot.At(20, 30), LooksLike(kGreen, 1));
+    }
 
     const Bitmap photograph = Rendering::Photograph(subject.Self(), portrait.CurrentView(), {}, 40, 40).value();
     EXPECT_EQ(photograph.At(20, 10), Rgba8(kRed));

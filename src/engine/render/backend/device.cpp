@@ -145,7 +145,7 @@ void FrameRenderer::Device::DrawIntoTarget(const Camera& camera) {
 
     const gl::Framebuffer framebuffer;
     gl::DrawInto(framebuffer, painter_.store.Bind(*camera.target));
-    target.CopyTo(framebuffer, {.left = 0, .bottom = height, .right = width, .top = 0});
+    CopyWorld(target, textureSmoother_, framebuffer, {.left = 0, .bottom = height, .right = width, .top = 0});
     if (camera.target->Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -173,7 +173,7 @@ void FrameRenderer::Device::DrawWorld(const Camera& camera) {
     DebugLines::Build(queue_.flat, queue_.view);
     queue_.AddFlat(queue_.view.position, std::numeric_limits<int>::max());
     world_.Paint(queue_, job);
-    target.CopyTo(kWindowFramebuffer, ScreenArea());
+    CopyWorld(target, screenSmoother_, kWindowFramebuffer, ScreenArea());
 }
 
 // The driver finishes compiling a shader only when it is first drawn with, so these are drawn, into one pixel.
@@ -191,6 +191,12 @@ void FrameRenderer::Device::WarmUpWaiting(const Camera& camera, WorldPainter::Jo
     job.width = job.height = 1;
     job.stillShadowPixels = 0;
     if (queue_.holdsNew) world_.Paint(queue_, job);
+}
+
+void FrameRenderer::Device::CopyWorld(RenderTarget& target, EdgeSmoother& smoother, GLuint framebuffer,
+                                      PixelArea area) {
+    if (Rendering::Pipeline().smoothEdges) return smoother.Copy(target, framebuffer, area);
+    target.CopyTo(framebuffer, area);
 }
 
 void FrameRenderer::Device::DrawOverlay() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/backend/edge_smoother.h"
 #include "engine/render/backend/gpu_timer.h"
 #include "engine/render/backend/world_painter.h"
 #include "engine/render/frame_renderer.h"
@@ -37,6 +38,7 @@ private:
     void DrawScreen();
     void DrawWorld(const Camera& camera);
     void WarmUpWaiting(const Camera& camera, WorldPainter::Job job);
+    void CopyWorld(RenderTarget& target, EdgeSmoother& smoother, GLuint framebuffer, PixelArea area);
     void DrawOverlay();
     void Gather(const Camera& camera);
     PixelArea ScreenArea() const;
@@ -47,6 +49,8 @@ private:
     WindowArea window_;
     Painter painter_;
     WorldPainter world_{painter_};
+    EdgeSmoother screenSmoother_{painter_};
+    EdgeSmoother textureSmoother_{painter_};
     GpuTimer timer_;
     std::optional<RenderTarget> screenTarget_;
     std::optional<RenderTarget> textureTarget_;
