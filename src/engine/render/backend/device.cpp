@@ -69,7 +69,7 @@ FrameRenderer::Device::Device() : windowFormat_(WindowFormat()) {
 }
 
 FrameRenderer::Device::~Device() {
-    for (const GLsync frame : framesInFlight_) glDeleteSync(frame);
+    for (GLsync frame : framesInFlight_) glDeleteSync(frame);
     current_ = nullptr;
 }
 
