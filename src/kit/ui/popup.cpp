@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/transition_player.h"
 #include "kit/ui/ui_button.h"
@@ -17,7 +18,6 @@ void Popup::DisplayPopup() {
         backdrop->color = OverAnother() ? backdropTint->WithAlpha(1.0f) : *backdropTint;
     }
     Self().SetActive(true);
-    displayed.push_back(this);
     if (transitions) transitions->PlayIntro();
     if (closeButton) closeButton->OnClick.Subscribe(this, &Popup::CloseButton_OnClick);
     OnDisplay.Raise();
@@ -28,7 +28,6 @@ void Popup::HidePopup() {
     if (!isDisplayed || std::exchange(isHiding, true)) return;
     if (const auto chests = ChestsManager::Instance()) chests->ChestIsOpening = false;
     if (closeButton) closeButton->OnClick.Unsubscribe(this, &Popup::CloseButton_OnClick);
-    std::erase(displayed, this);
     if (transitions) {
         transitions->PlayOutro([this] { Self().SetActive(false); });
     } else {
@@ -39,12 +38,12 @@ void Popup::HidePopup() {
 }
 
 bool Popup::OverAnother() const {
-    return std::ranges::any_of(displayed, [](const Popup* popup) { return popup->Self().IsActiveInHierarchy(); });
+    return std::ranges::any_of(Scenes::FindAll<Popup>(), [this](const Handle<Popup>& popup) {
+        return popup.Get() != this && popup->IsDisplayed() && popup->Self().IsActiveInHierarchy();
+    });
 }
 
 void Popup::OnCreate() { transitions = Self().Get<TransitionPlayer>(); }
-
-void Popup::OnDestroy() { std::erase(displayed, this); }
 
 void Popup::OnEnable() {
     if (btn_Background) btn_Background->OnClick.Subscribe(this, &Popup::CloseButton_OnClick);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "kit/prelude.h"
 
@@ -42,7 +41,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     bool OverAnother() const;
@@ -53,8 +51,6 @@ private:
     bool isHiding = false;
     // The backdrop's own tint, taken when first shown.
     std::optional<Color> backdropTint;
-
-    static inline std::vector<const Popup*> displayed;
 };
 
 }  // namespace VARNOKGameKit
