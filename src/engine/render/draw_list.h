@@ -17,6 +17,8 @@ struct FlatVertex {
     Vec2 uv{0.0f};
     Rgba8 color;
     Vec4 params{0.0f};  // for the style's shader to interpret
+
+    bool operator==(const FlatVertex&) const = default;
 };
 
 // Triangles of one style that follow each other are drawn in one call.
@@ -36,6 +38,8 @@ public:
         DrawStyle style;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     // Applies to what is added from now on.

@@ -56,6 +56,7 @@ public:
     // For the device: what the texture starts with (no bytes when blank), and the updates since it last asked.
     Patch PaintWhole() const;
     std::vector<Patch> TakeUpdates();
+    bool HasUpdates() const { return !updates_.empty(); }
 
 private:
     void Queue(Patch patch);

@@ -43,6 +43,19 @@ void AddRect(DrawList& list, Rect area, const TextureRegion& picture, Color colo
     list.AddPicture(Vec3(area.Center(), 0), kRight * area.Width() / 2.0f, kUp * area.Height() / 2.0f, picture, color);
 }
 
+// A grid of small squares over an area: as many triangles as a panel of cards has.
+void AddTiles(DrawList& list, Rect area, Color color, Blend blend = Blend::Alpha, const TextureRegion& picture = {}) {
+    constexpr int kSide = 12;
+    const Vec2 tile = area.Size() / static_cast<float>(kSide);
+    list.SetStyle({.texture = picture.texture, .blend = blend});
+    for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kSide; ++y) {
+            const Vec2 centre = area.min + tile * (Vec2(x, y) + 0.5f);
+            list.AddPicture(Vec3(centre, 0), kRight * tile.x / 2.0f, kUp * tile.y / 2.0f, picture, color);
+        }
+    }
+}
+
 class FrameRendererTest : public DrawingTest {
 protected:
     FrameRendererTest() {
@@ -208,6 +221,41 @@ TEST_F(FrameRendererTest, OverlaysStaySharpAndUprightWhileTheWorldIsScaled) {
     Bitmap patch(1, 1, kRed);
     picture.texture->Update(1, 1, patch);
     EXPECT_EQ(shots.Take().Cropped(12, 319, 1, 1), patch);
+}
+
+TEST_F(FrameRendererTest, AnOverlayHeldStillLooksAsWhenDrawnAnewOverTheWorldAsItIsNow) {
+    camera.background = kBlack;
+    float moving = 0.0f;
+    const TextureRegion red{Texture::FromBitmap(Bitmap(1, 1, kRed))};
+    Spawn<Overlay>([&](DrawList& list) {
+        AddTiles(list, {{0, 0}, {180, 160}}, kWhite.WithAlpha(0.5f), Blend::Alpha, red);
+        AddTiles(list, {{moving, 100}, {moving + 40, 140}}, kBlue);
+        AddTiles(list, {{0, 120}, {180, 200}}, kGreen.WithAlpha(0.5f), Blend::Additive);
+    });
+    const Bitmap drawnAnew = shots.Take();
+    const Bitmap held = shots.Take();
+    ASSERT_EQ(held.Width(), drawnAnew.Width());
+    for (int y = 0; y < held.Height(); ++y) {
+        for (int x = 0; x < held.Width(); ++x)
+            ASSERT_THAT(held.At(x, y), LooksLike(drawnAnew.At(x, y), 2)) << x << ", " << y;
+    }
+
+    // The squares that move are drawn anew between the two still layers, which stay held over a new background.
+    moving = 40.0f;
+    shots.Take();
+    moving = 80.0f;
+    camera.background = kWhite;
+    const Bitmap shot = shots.Take();
+    EXPECT_LT(Rendering::LastFrame().triangles, 400);
+    const auto at = [&](int x, int y) { return shot.At(x, shot.Height() - 1 - y); };
+    EXPECT_THAT(at(20, 50), LooksLike(Color::Hex(0xFF8080), 2));
+    EXPECT_THAT(at(100, 110), LooksLike(kBlue, 2));
+    EXPECT_THAT(at(100, 130), LooksLike(Color::Hex(0x0080FF), 2));
+    EXPECT_THAT(at(20, 110), LooksLike(Color::Hex(0xFF8080), 2));
+
+    red.texture->Update(0, 0, Bitmap(1, 1, kBlue));
+    moving = 120.0f;
+    EXPECT_THAT(shots.Take().At(20, shot.Height() - 51), LooksLike(Color::Hex(0x8080FF), 2));
 }
 
 TEST_F(FrameRendererTest, ACameraWithATargetFillsItUprightAndAPhotographShowsOnlyItsSubject) {

@@ -53,6 +53,18 @@ const Lighting& LightingOf(const Camera& camera) { return camera.lighting ? *cam
 
 int Scaled(int pixels) { return std::max(1, RoundToInt(pixels * Rendering::Scale())); }
 
+Mat4 OverlayToClip() {
+    return glm::scale(glm::translate(Mat4(1.0f), Vec3(-1, -1, 0)), Vec3(2.0f / Screen::Size(), 0.0f));
+}
+
+std::vector<const Texture*> CameraTargets() {
+    std::vector<const Texture*> targets;
+    for (const Camera* camera : Census<Camera>::All()) {
+        if (camera->IsLive() && camera->target) targets.push_back(camera->target.get());
+    }
+    return targets;
+}
+
 void ClearWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
@@ -80,6 +92,7 @@ void FrameRenderer::Device::Draw(const WindowArea& window) {
     painter_.cost = {};
     painter_.store.Sweep();
     BuildOverlay();
+    heldOverlay_.Take(overlay_, CameraTargets(), OverlayToClip());
     for (const TexturePtr& texture : Sprite::TakePreloads()) painter_.store.Bind(*texture);
 
     timer_.BeginFrame();
@@ -205,9 +218,7 @@ void FrameRenderer::Device::DrawOverlay() {
     glViewport(screen.left, screen.bottom, Screen::Width(), Screen::Height());
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Mat4 toClip = glm::scale(glm::translate(Mat4(1.0f), Vec3(-1, -1, 0)), Vec3(2.0f / Screen::Size(), 0.0f));
-    painter_.Load(overlay_, toClip);
-    for (const DrawList::Batch& batch : overlay_.Batches()) painter_.Draw(batch);
+    heldOverlay_.Draw(overlay_, OverlayToClip());
 }
 
 void FrameRenderer::Device::Gather(const Camera& camera) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/backend/edge_smoother.h"
 #include "engine/render/backend/gpu_timer.h"
+#include "engine/render/backend/held_overlay.h"
 #include "engine/render/backend/world_painter.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/object.h"
@@ -56,6 +57,7 @@ private:
     std::optional<RenderTarget> textureTarget_;
     RenderQueue queue_;
     DrawList overlay_;
+    HeldOverlay heldOverlay_{painter_};
     FrameCost lastFrame_;
     std::deque<GLsync> framesInFlight_;  // oldest first
 };

@@ -1,0 +1,152 @@
+#include "engine/render/backend/held_overlay.h"
+
+#include <algorithm>
+
+#include "engine/render/mesh_builder.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+// Fewer are drawn anew for less than a picture costs.
+constexpr std::size_t kFewestHeldTriangles = 256;
+
+bool Changes(const DrawList::Batch& batch, std::span<const Texture* const> redrawn) {
+    const Texture* texture = batch.style.texture.get();
+    return texture && (texture->HasUpdates() || std::ranges::find(redrawn, texture) != redrawn.end());
+}
+
+std::size_t Covered(std::span<const HeldOverlay::Run> runs) {
+    std::size_t triangles = 0;
+    for (const auto& run : runs) triangles += run.Size();
+    return triangles;
+}
+
+}  // namespace
+
+HeldOverlay::HeldOverlay(Painter& painter)
+    : painter_(painter), wholeTarget_(MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}).Build()) {
+    show_.doubleSided = true;
+}
+
+void HeldOverlay::Take(const DrawList& overlay, std::span<const Texture* const> redrawn, const Mat4& toClip) {
+    FitScreen();
+    MarkUnchanged(overlay, redrawn);
+    std::vector<Run> held;
+    for (Picture& picture : pictures_) {
+        const auto first = unchanged_.begin() + static_cast<std::ptrdiff_t>(picture.run.first);
+        const bool holds = picture.run.end <= unchanged_.size() &&
+                           std::all_of(first, first + static_cast<std::ptrdiff_t>(picture.run.Size()), std::identity{});
+        if (!holds) picture.run = {};
+        if (picture.run.Size() > 0) held.push_back(picture.run);
+    }
+
+    const std::vector<Run> runs = UnchangedRuns();
+    if (Covered(runs) >= Covered(held) + kFewestHeldTriangles) {
+        painter_.Load(overlay, toClip);
+        for (std::size_t p = 0; p < pictures_.size(); ++p) {
+            p < runs.size() ? Paint(pictures_[p], overlay, runs[p]) : void(pictures_[p].run = {});
+        }
+    }
+    last_ = overlay;
+}
+
+// A triangle is unchanged when the last overlay drew the same one, in the same place in its order and style.
+void HeldOverlay::MarkUnchanged(const DrawList& overlay, std::span<const Texture* const> redrawn) {
+    const auto corner = [](const DrawList& list, std::size_t index) { return list.Vertices()[list.Indices()[index]]; };
+    unchanged_.assign(overlay.Indices().size() / 3, false);
+    const std::span<const DrawList::Batch> batches = overlay.Batches();
+    const std::span<const DrawList::Batch> lastBatches = last_.Batches();
+    for (std::size_t b = 0; b < std::min(batches.size(), lastBatches.size()); ++b) {
+        const DrawList::Batch& batch = batches[b];
+        const DrawList::Batch& lastBatch = lastBatches[b];
+        if (batch.firstIndex != lastBatch.firstIndex) break;
+        if (batch.style != lastBatch.style || Changes(batch, redrawn)) continue;
+        for (std::uint32_t i = 0; i + 2 < std::min(batch.indexCount, lastBatch.indexCount); i += 3) {
+            const std::size_t at = batch.firstIndex + i;
+            unchanged_[at / 3] = corner(overlay, at) == corner(last_, at) &&
+                                 corner(overlay, at + 1) == corner(last_, at + 1) &&
+                                 corner(overlay, at + 2) == corner(last_, at + 2);
+        }
+    }
+}
+
+// The longest that are worth a picture, as many as there are pictures, in the order drawn.
+std::vector<HeldOverlay::Run> HeldOverlay::UnchangedRuns() const {
+    std::vector<Run> runs;
+    for (std::size_t t = 0; t < unchanged_.size();) {
+        const std::size_t first = t;
+        while (t < unchanged_.size() && unchanged_[t]) ++t;
+        if (t - first >= kFewestHeldTriangles) runs.push_back({first, t});
+        while (t < unchanged_.size() && !unchanged_[t]) ++t;
+    }
+    std::ranges::sort(runs, std::greater{}, &Run::Size);
+    runs.resize(std::min(runs.size(), pictures_.size()));
+    std::ranges::sort(runs, {}, &Run::first);
+    return runs;
+}
+
+void HeldOverlay::Draw(const DrawList& overlay, const Mat4& toClip) {
+    painter_.Load(overlay, toClip);
+    std::size_t drawn = 0;
+    for (const Picture& picture : pictures_) {
+        if (picture.run.Size() == 0) continue;
+        DrawTriangles(overlay, {drawn, picture.run.first});
+        Show(picture);
+        drawn = picture.run.end;
+    }
+    DrawTriangles(overlay, {drawn, overlay.Indices().size() / 3});
+}
+
+// The pictures are made with the device's first frame, and again only when the screen changes size. Each is shown
+// once there, empty, so that the driver has compiled all that showing one takes before a picture is needed.
+void HeldOverlay::FitScreen() {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    for (Picture& picture : pictures_) {
+        if (picture.texture && picture.texture->Width() == width && picture.texture->Height() == height) continue;
+        picture.texture = Texture::Blank(width, height);
+        picture.run = {};
+        gl::DrawInto(picture.framebuffer, painter_.store.Bind(*picture.texture));
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, 1, 1);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        Show(picture);
+    }
+}
+
+// The overlay must be loaded.
+void HeldOverlay::Paint(Picture& picture, const DrawList& overlay, Run run) {
+    gl::DrawInto(picture.framebuffer, painter_.store.Bind(*picture.texture));
+    glViewport(0, 0, picture.texture->Width(), picture.texture->Height());
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawTriangles(overlay, run);
+    picture.run = run;
+}
+
+void HeldOverlay::Show(const Picture& picture) {
+    show_.texture = picture.texture;
+    glEnable(GL_BLEND);
+    painter_.Draw({.mesh = wholeTarget_.get()}, show_);
+}
+
+// The overlay must be loaded.
+void HeldOverlay::DrawTriangles(const DrawList& overlay, Run run) {
+    for (DrawList::Batch batch : overlay.Batches()) {
+        const std::size_t first = std::max<std::size_t>(batch.firstIndex, run.first * 3);
+        const std::size_t end = std::min<std::size_t>(batch.firstIndex + batch.indexCount, run.end * 3);
+        if (first >= end) continue;
+        batch.firstIndex = static_cast<std::uint32_t>(first);
+        batch.indexCount = static_cast<std::uint32_t>(end - first);
+        painter_.Draw(batch);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/backend/painter.h"
+
+namespace engine {
+
+// Paints the overlay. Runs of triangles that it draws alike for two frames in a row are painted once into pictures
+// of their own, each then laid over the new world in one blended pass, and only the rest is drawn anew. On a
+// software rasteriser the calling thread sets up every triangle, and a screen of panels, cards and text has
+// thousands, of which an animation moves a few.
+class HeldOverlay {
+public:
+    // Triangles from `first` to before `end`, in the order drawn.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t end = 0;
+
+        std::size_t Size() const { return end - first; }
+    };
+
+    explicit HeldOverlay(Painter& painter);
+
+    // Takes each drawn frame's overlay, at the screen's size, before anything else is drawn and while its textures'
+    // updates are still pending. `redrawn` are the textures that cameras draw into in every frame.
+    void Take(const DrawList& overlay, std::span<const Texture* const> redrawn, const Mat4& toClip);
+    // Draws the overlay last taken into the framebuffer and viewport that are bound.
+    void Draw(const DrawList& overlay, const Mat4& toClip);
+
+private:
+    struct Picture {
+        TexturePtr texture;
+        gl::Framebuffer framebuffer;
+        Run run;  // empty when the picture holds nothing
+    };
+
+    void FitScreen();
+    void MarkUnchanged(const DrawList& overlay, std::span<const Texture* const> redrawn);
+    std::vector<Run> UnchangedRuns() const;
+    void Paint(Picture& picture, const DrawList& overlay, Run run);
+    void Show(const Picture& picture);
+    void DrawTriangles(const DrawList& overlay, Run run);
+
+    Painter& painter_;
+    Material show_{"engine/held_overlay"};
+    MeshPtr wholeTarget_;
+    std::array<Picture, 2> pictures_;  // in the order drawn
+    DrawList last_;
+    std::vector<bool> unchanged_;  // for each triangle of the overlay taken
+};
+
+}  // namespace engine
