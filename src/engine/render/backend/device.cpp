@@ -92,10 +92,10 @@ void FrameRenderer::Device::Draw(const WindowArea& window) {
     painter_.cost = {};
     painter_.store.Sweep();
     BuildOverlay();
-    heldOverlay_.Take(overlay_, CameraTargets(), OverlayToClip());
-    for (const TexturePtr& texture : Sprite::TakePreloads()) painter_.store.Bind(*texture);
 
     timer_.BeginFrame();
+    heldOverlay_.Take(overlay_, CameraTargets(), OverlayToClip());
+    for (const TexturePtr& texture : Sprite::TakePreloads()) painter_.store.Bind(*texture);
     DrawCameraTargets();
     DrawScreen();
     timer_.EndFrame();
