@@ -70,6 +70,7 @@ void Texture::Queue(Patch patch) {
         "an update must lie inside its texture");
     if (patch.width == width_ && patch.height == height_) updates_.clear();
     updates_.push_back(std::move(patch));
+    ++revision_;
 }
 
 Texture::Patch Texture::PaintWhole() const {

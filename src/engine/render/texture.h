@@ -56,7 +56,8 @@ public:
     // For the device: what the texture starts with (no bytes when blank), and the updates since it last asked.
     Patch PaintWhole() const;
     std::vector<Patch> TakeUpdates();
-    bool HasUpdates() const { return !updates_.empty(); }
+    // Counts the updates since the texture was made.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     void Queue(Patch patch);
@@ -66,6 +67,7 @@ private:
     Painter paint_;
     TextureOptions options_;
     std::vector<Patch> updates_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

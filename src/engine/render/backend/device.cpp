@@ -91,11 +91,8 @@ void FrameRenderer::Device::Draw(const WindowArea& window) {
     window_ = window;
     painter_.cost = {};
     painter_.store.Sweep();
-    BuildOverlay();
 
     timer_.BeginFrame();
-    heldOverlay_.Take(overlay_, CameraTargets(), OverlayToClip());
-    for (const TexturePtr& texture : Sprite::TakePreloads()) painter_.store.Bind(*texture);
     DrawCameraTargets();
     DrawScreen();
     timer_.EndFrame();
@@ -162,16 +159,26 @@ void FrameRenderer::Device::DrawIntoTarget(const Camera& camera) {
     if (camera.target->Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+// Unless the last frame's overlay hid the world, the world is handed to the rasteriser first, and the overlay is
+// built while it is drawn.
 void FrameRenderer::Device::DrawScreen() {
     const Handle<Camera> camera = Camera::Main();
+    const bool worldFirst = camera && !overlay_.coversScreen;
+    const bool painted = worldFirst && PaintWorld(*camera);
+    BuildOverlay();
+    heldOverlay_.Take(overlay_, CameraTargets(), OverlayToClip());
+    for (const TexturePtr& texture : Sprite::TakePreloads()) painter_.store.Bind(*texture);
+
     const bool hasBars = ScreenArea() != PixelArea{0, 0, window_.width, window_.height};
     if (hasBars || !camera || overlay_.coversScreen) ClearWindow();
-    if (camera) DrawWorld(*camera);
+    if ((painted || (camera && !worldFirst && PaintWorld(*camera))) && !overlay_.coversScreen) {
+        CopyWorld(*screenTarget_, screenSmoother_, kWindowFramebuffer, ScreenArea());
+    }
     DrawOverlay();
 }
 
 // Behind an overlay that covers it, the world is only painted to prepare what is new in it.
-void FrameRenderer::Device::DrawWorld(const Camera& camera) {
+bool FrameRenderer::Device::PaintWorld(const Camera& camera) {
     const RenderPipeline& pipeline = Rendering::Pipeline();
     RenderTarget& target = Reshape(screenTarget_, {Screen::Width(), Screen::Height(), pipeline.samples, windowFormat_});
     const WorldPainter::Job job{target,
@@ -182,11 +189,12 @@ void FrameRenderer::Device::DrawWorld(const Camera& camera) {
                                 pipeline.shadows};
     WarmUpWaiting(camera, job);
     Gather(camera);
-    if (overlay_.coversScreen && !queue_.holdsNew) return;
+    if (overlay_.coversScreen && !queue_.holdsNew) return false;
     DebugLines::Build(queue_.flat, queue_.view);
     queue_.AddFlat(queue_.view.position, std::numeric_limits<int>::max());
     world_.Paint(queue_, job);
-    CopyWorld(target, screenSmoother_, kWindowFramebuffer, ScreenArea());
+    painter_.HandOver();
+    return true;
 }
 
 // The driver finishes compiling a shader only when it is first drawn with, so these are drawn, into one pixel.

@@ -37,7 +37,8 @@ private:
     void DrawCameraTargets();
     void DrawIntoTarget(const Camera& camera);
     void DrawScreen();
-    void DrawWorld(const Camera& camera);
+    // Into the screen's target; false when it had no need to.
+    bool PaintWorld(const Camera& camera);
     void WarmUpWaiting(const Camera& camera, WorldPainter::Job job);
     void CopyWorld(RenderTarget& target, EdgeSmoother& smoother, GLuint framebuffer, PixelArea area);
     void DrawOverlay();

@@ -12,9 +12,12 @@ namespace {
 // Fewer are drawn anew for less than a picture costs.
 constexpr std::size_t kFewestHeldTriangles = 256;
 
-bool Changes(const DrawList::Batch& batch, std::span<const Texture* const> redrawn) {
-    const Texture* texture = batch.style.texture.get();
-    return texture && (texture->HasUpdates() || std::ranges::find(redrawn, texture) != redrawn.end());
+std::uint64_t RevisionOf(const DrawList::Batch& batch) {
+    return batch.style.texture ? batch.style.texture->Revision() : 0;
+}
+
+bool IsRedrawn(const DrawList::Batch& batch, std::span<const Texture* const> redrawn) {
+    return batch.style.texture && std::ranges::find(redrawn, batch.style.texture.get()) != redrawn.end();
 }
 
 std::size_t Covered(std::span<const HeldOverlay::Run> runs) {
@@ -50,9 +53,12 @@ void HeldOverlay::Take(const DrawList& overlay, std::span<const Texture* const> 
         }
     }
     last_ = overlay;
+    lastRevisions_.clear();
+    for (const DrawList::Batch& batch : overlay.Batches()) lastRevisions_.push_back(RevisionOf(batch));
 }
 
-// A triangle is unchanged when the last overlay drew the same one, in the same place in its order and style.
+// A triangle is unchanged when the last overlay drew the same one, in the same place in its order and style, and
+// its texture has not changed since.
 void HeldOverlay::MarkUnchanged(const DrawList& overlay, std::span<const Texture* const> redrawn) {
     const auto corner = [](const DrawList& list, std::size_t index) { return list.Vertices()[list.Indices()[index]]; };
     unchanged_.assign(overlay.Indices().size() / 3, false);
@@ -62,7 +68,8 @@ void HeldOverlay::MarkUnchanged(const DrawList& overlay, std::span<const Texture
         const DrawList::Batch& batch = batches[b];
         const DrawList::Batch& lastBatch = lastBatches[b];
         if (batch.firstIndex != lastBatch.firstIndex) break;
-        if (batch.style != lastBatch.style || Changes(batch, redrawn)) continue;
+        if (batch.style != lastBatch.style || RevisionOf(batch) != lastRevisions_[b] || IsRedrawn(batch, redrawn))
+            continue;
         for (std::uint32_t i = 0; i + 2 < std::min(batch.indexCount, lastBatch.indexCount); i += 3) {
             const std::size_t at = batch.firstIndex + i;
             unchanged_[at / 3] = corner(overlay, at) == corner(last_, at) &&

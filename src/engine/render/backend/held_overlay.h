@@ -24,8 +24,8 @@ public:
 
     explicit HeldOverlay(Painter& painter);
 
-    // Takes each drawn frame's overlay, at the screen's size, before anything else is drawn and while its textures'
-    // updates are still pending. `redrawn` are the textures that cameras draw into in every frame.
+    // Takes each drawn frame's overlay, at the screen's size. `redrawn` are the textures that cameras draw into in
+    // every frame.
     void Take(const DrawList& overlay, std::span<const Texture* const> redrawn, const Mat4& toClip);
     // Draws the overlay last taken into the framebuffer and viewport that are bound.
     void Draw(const DrawList& overlay, const Mat4& toClip);
@@ -49,7 +49,8 @@ private:
     MeshPtr wholeTarget_;
     std::array<Picture, 2> pictures_;  // in the order drawn
     DrawList last_;
-    std::vector<bool> unchanged_;  // for each triangle of the overlay taken
+    std::vector<std::uint64_t> lastRevisions_;  // of each of its batches' texture
+    std::vector<bool> unchanged_;               // for each triangle of the overlay taken
 };
 
 }  // namespace engine
