@@ -233,7 +233,9 @@ TEST_F(FrameRendererTest, AnOverlayHeldStillLooksAsWhenDrawnAnewOverTheWorldAsIt
         AddTiles(list, {{0, 120}, {180, 200}}, kGreen.WithAlpha(0.5f), Blend::Additive);
     });
     const Bitmap drawnAnew = shots.Take();
+    for (int frame = 0; frame < 3; ++frame) shots.Take();
     const Bitmap held = shots.Take();
+    EXPECT_LT(Rendering::LastFrame().triangles, 10);
     ASSERT_EQ(held.Width(), drawnAnew.Width());
     for (int y = 0; y < held.Height(); ++y) {
         for (int x = 0; x < held.Width(); ++x)
@@ -241,8 +243,10 @@ TEST_F(FrameRendererTest, AnOverlayHeldStillLooksAsWhenDrawnAnewOverTheWorldAsIt
     }
 
     // The squares that move are drawn anew between the two still layers, which stay held over a new background.
-    moving = 40.0f;
-    shots.Take();
+    for (const float x : {40.0f, 60.0f}) {
+        moving = x;
+        shots.Take();
+    }
     moving = 80.0f;
     camera.background = kWhite;
     const Bitmap shot = shots.Take();
@@ -254,7 +258,7 @@ TEST_F(FrameRendererTest, AnOverlayHeldStillLooksAsWhenDrawnAnewOverTheWorldAsIt
     EXPECT_THAT(at(20, 110), LooksLike(Color::Hex(0xFF8080), 2));
 
     red.texture->Update(0, 0, Bitmap(1, 1, kBlue));
-    moving = 120.0f;
+    moving = 100.0f;
     EXPECT_THAT(shots.Take().At(20, shot.Height() - 51), LooksLike(Color::Hex(0x8080FF), 2));
 }
 

@@ -162,11 +162,12 @@ void FrameRenderer::Device::DrawIntoTarget(const Camera& camera) {
 // Unless the last frame's overlay hid the world, the world is handed to the rasteriser first, and the overlay is
 // built while it is drawn.
 void FrameRenderer::Device::DrawScreen() {
+    heldOverlay_.PaintSettled(OverlayToClip());
     const Handle<Camera> camera = Camera::Main();
     const bool worldFirst = camera && !overlay_.coversScreen;
     const bool painted = worldFirst && PaintWorld(*camera);
     BuildOverlay();
-    heldOverlay_.Take(overlay_, CameraTargets(), OverlayToClip());
+    heldOverlay_.Take(overlay_, CameraTargets());
     for (const TexturePtr& texture : Sprite::TakePreloads()) painter_.store.Bind(*texture);
 
     const bool hasBars = ScreenArea() != PixelArea{0, 0, window_.width, window_.height};

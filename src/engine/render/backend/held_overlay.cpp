@@ -11,6 +11,9 @@ namespace {
 
 // Fewer are drawn anew for less than a picture costs.
 constexpr std::size_t kFewestHeldTriangles = 256;
+// A triangle is painted into a picture once it has been drawn alike in this many frames after the first; one that
+// changes every other frame would have it painted anew each time.
+constexpr std::uint8_t kSettlingFrames = 2;
 
 std::uint64_t RevisionOf(const DrawList::Batch& batch) {
     return batch.style.texture ? batch.style.texture->Revision() : 0;
@@ -33,35 +36,41 @@ HeldOverlay::HeldOverlay(Painter& painter)
     show_.doubleSided = true;
 }
 
-void HeldOverlay::Take(const DrawList& overlay, std::span<const Texture* const> redrawn, const Mat4& toClip) {
+void HeldOverlay::PaintSettled(const Mat4& toClip) {
     FitScreen();
-    MarkUnchanged(overlay, redrawn);
+    if (settled_.empty()) return;
+    painter_.Load(last_, toClip);
+    for (std::size_t p = 0; p < pictures_.size(); ++p) {
+        p < settled_.size() ? Paint(pictures_[p], last_, settled_[p]) : void(pictures_[p].run = {});
+    }
+    settled_.clear();
+}
+
+void HeldOverlay::Take(const DrawList& overlay, std::span<const Texture* const> redrawn) {
+    Age(overlay, redrawn);
     std::vector<Run> held;
     for (Picture& picture : pictures_) {
-        const auto first = unchanged_.begin() + static_cast<std::ptrdiff_t>(picture.run.first);
-        const bool holds = picture.run.end <= unchanged_.size() &&
-                           std::all_of(first, first + static_cast<std::ptrdiff_t>(picture.run.Size()), std::identity{});
+        const auto first = ages_.begin() + static_cast<std::ptrdiff_t>(picture.run.first);
+        const bool holds = picture.run.end <= ages_.size() &&
+                           std::none_of(first, first + static_cast<std::ptrdiff_t>(picture.run.Size()),
+                                        [](std::uint8_t age) { return age == 0; });
         if (!holds) picture.run = {};
         if (picture.run.Size() > 0) held.push_back(picture.run);
     }
 
-    const std::vector<Run> runs = UnchangedRuns();
-    if (Covered(runs) >= Covered(held) + kFewestHeldTriangles) {
-        painter_.Load(overlay, toClip);
-        for (std::size_t p = 0; p < pictures_.size(); ++p) {
-            p < runs.size() ? Paint(pictures_[p], overlay, runs[p]) : void(pictures_[p].run = {});
-        }
-    }
+    settled_ = SettledRuns();
+    if (Covered(settled_) < Covered(held) + kFewestHeldTriangles) settled_.clear();
     last_ = overlay;
     lastRevisions_.clear();
     for (const DrawList::Batch& batch : overlay.Batches()) lastRevisions_.push_back(RevisionOf(batch));
 }
 
-// A triangle is unchanged when the last overlay drew the same one, in the same place in its order and style, and
-// its texture has not changed since.
-void HeldOverlay::MarkUnchanged(const DrawList& overlay, std::span<const Texture* const> redrawn) {
+// A triangle is alike when the last overlay drew the same one, in the same place in its order and style, and its
+// texture has not changed since.
+void HeldOverlay::Age(const DrawList& overlay, std::span<const Texture* const> redrawn) {
     const auto corner = [](const DrawList& list, std::size_t index) { return list.Vertices()[list.Indices()[index]]; };
-    unchanged_.assign(overlay.Indices().size() / 3, false);
+    std::vector<std::uint8_t> lastAges(overlay.Indices().size() / 3, 0);
+    std::swap(ages_, lastAges);
     const std::span<const DrawList::Batch> batches = overlay.Batches();
     const std::span<const DrawList::Batch> lastBatches = last_.Batches();
     for (std::size_t b = 0; b < std::min(batches.size(), lastBatches.size()); ++b) {
@@ -72,21 +81,23 @@ void HeldOverlay::MarkUnchanged(const DrawList& overlay, std::span<const Texture
             continue;
         for (std::uint32_t i = 0; i + 2 < std::min(batch.indexCount, lastBatch.indexCount); i += 3) {
             const std::size_t at = batch.firstIndex + i;
-            unchanged_[at / 3] = corner(overlay, at) == corner(last_, at) &&
-                                 corner(overlay, at + 1) == corner(last_, at + 1) &&
-                                 corner(overlay, at + 2) == corner(last_, at + 2);
+            const bool unchanged = corner(overlay, at) == corner(last_, at) &&
+                                   corner(overlay, at + 1) == corner(last_, at + 1) &&
+                                   corner(overlay, at + 2) == corner(last_, at + 2);
+            if (unchanged) ages_[at / 3] = static_cast<std::uint8_t>(std::min(lastAges[at / 3], kSettlingFrames) + 1);
         }
     }
 }
 
 // The longest that are worth a picture, as many as there are pictures, in the order drawn.
-std::vector<HeldOverlay::Run> HeldOverlay::UnchangedRuns() const {
+std::vector<HeldOverlay::Run> HeldOverlay::SettledRuns() const {
+    const auto settled = [this](std::size_t triangle) { return ages_[triangle] >= kSettlingFrames; };
     std::vector<Run> runs;
-    for (std::size_t t = 0; t < unchanged_.size();) {
+    for (std::size_t t = 0; t < ages_.size();) {
         const std::size_t first = t;
-        while (t < unchanged_.size() && unchanged_[t]) ++t;
+        while (t < ages_.size() && settled(t)) ++t;
         if (t - first >= kFewestHeldTriangles) runs.push_back({first, t});
-        while (t < unchanged_.size() && !unchanged_[t]) ++t;
+        while (t < ages_.size() && !settled(t)) ++t;
     }
     std::ranges::sort(runs, std::greater{}, &Run::Size);
     runs.resize(std::min(runs.size(), pictures_.size()));
@@ -115,6 +126,7 @@ void HeldOverlay::FitScreen() {
         if (picture.texture && picture.texture->Width() == width && picture.texture->Height() == height) continue;
         picture.texture = Texture::Blank(width, height);
         picture.run = {};
+        settled_.clear();
         gl::DrawInto(picture.framebuffer, painter_.store.Bind(*picture.texture));
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Paints the overlay. Runs of triangles that it draws alike for two frames in a row are painted once into pictures
+// Paints the overlay. Runs of triangles that it draws alike for three frames in a row are painted once into pictures
 // of their own, each then laid over the new world in one blended pass, and only the rest is drawn anew. On a
 // software rasteriser the calling thread sets up every triangle, and a screen of panels, cards and text has
 // thousands, of which an animation moves a few.
@@ -24,9 +24,12 @@ public:
 
     explicit HeldOverlay(Painter& painter);
 
+    // Called first in each drawn frame: paints what the last overlay taken had settled, so that the rasteriser has
+    // finished it by the time it is shown.
+    void PaintSettled(const Mat4& toClip);
     // Takes each drawn frame's overlay, at the screen's size. `redrawn` are the textures that cameras draw into in
     // every frame.
-    void Take(const DrawList& overlay, std::span<const Texture* const> redrawn, const Mat4& toClip);
+    void Take(const DrawList& overlay, std::span<const Texture* const> redrawn);
     // Draws the overlay last taken into the framebuffer and viewport that are bound.
     void Draw(const DrawList& overlay, const Mat4& toClip);
 
@@ -38,8 +41,8 @@ private:
     };
 
     void FitScreen();
-    void MarkUnchanged(const DrawList& overlay, std::span<const Texture* const> redrawn);
-    std::vector<Run> UnchangedRuns() const;
+    void Age(const DrawList& overlay, std::span<const Texture* const> redrawn);
+    std::vector<Run> SettledRuns() const;
     void Paint(Picture& picture, const DrawList& overlay, Run run);
     void Show(const Picture& picture);
     void DrawTriangles(const DrawList& overlay, Run run);
@@ -50,7 +53,8 @@ private:
     std::array<Picture, 2> pictures_;  // in the order drawn
     DrawList last_;
     std::vector<std::uint64_t> lastRevisions_;  // of each of its batches' texture
-    std::vector<bool> unchanged_;               // for each triangle of the overlay taken
+    std::vector<Run> settled_;                  // of the last overlay taken, to paint
+    std::vector<std::uint8_t> ages_;  // of each triangle of the overlay taken: for how many frames before it was alike
 };
 
 }  // namespace engine
