@@ -165,38 +165,37 @@ void FrameRenderer::Device::DrawScreen() {
     heldOverlay_.PaintSettled(OverlayToClip());
     const Handle<Camera> camera = Camera::Main();
     const bool worldFirst = camera && !overlay_.coversScreen;
-    RenderTarget* world = worldFirst ? PaintWorld(*camera) : nullptr;
+    const bool painted = worldFirst && PaintWorld(*camera);
     BuildOverlay();
     heldOverlay_.Take(overlay_, CameraTargets());
     for (const TexturePtr& texture : Sprite::TakePreloads()) painter_.store.Bind(*texture);
 
     const bool hasBars = ScreenArea() != PixelArea{0, 0, window_.width, window_.height};
     if (hasBars || !camera || overlay_.coversScreen) ClearWindow();
-    if (camera && !worldFirst) world = PaintWorld(*camera);
-    if (world && !overlay_.coversScreen) CopyWorld(*world, screenSmoother_, kWindowFramebuffer, ScreenArea());
+    if ((painted || (camera && !worldFirst && PaintWorld(*camera))) && !overlay_.coversScreen) {
+        CopyWorld(*screenTarget_, screenSmoother_, kWindowFramebuffer, ScreenArea());
+    }
     DrawOverlay();
 }
 
 // Behind an overlay that covers it, the world is only painted to prepare what is new in it.
-RenderTarget* FrameRenderer::Device::PaintWorld(const Camera& camera) {
+bool FrameRenderer::Device::PaintWorld(const Camera& camera) {
     const RenderPipeline& pipeline = Rendering::Pipeline();
-    const int width = Scaled(Screen::Width());
-    const int height = Scaled(Screen::Height());
-    const bool drawnForPass =
-        pipeline.smoothEdges && pipeline.samples <= 1 && width == Screen::Width() && height == Screen::Height();
-    RenderTarget& target =
-        drawnForPass ? screenSmoother_.DirectTarget(width, height)
-                     : Reshape(screenTarget_, {Screen::Width(), Screen::Height(), pipeline.samples, windowFormat_});
-    const WorldPainter::Job job{
-        target, width, height, camera.background, pipeline.shadows ? pipeline.stillShadowPixels : 0, pipeline.shadows};
+    RenderTarget& target = Reshape(screenTarget_, {Screen::Width(), Screen::Height(), pipeline.samples, windowFormat_});
+    const WorldPainter::Job job{target,
+                                Scaled(Screen::Width()),
+                                Scaled(Screen::Height()),
+                                camera.background,
+                                pipeline.shadows ? pipeline.stillShadowPixels : 0,
+                                pipeline.shadows};
     WarmUpWaiting(camera, job);
     Gather(camera);
-    if (overlay_.coversScreen && !queue_.holdsNew) return nullptr;
+    if (overlay_.coversScreen && !queue_.holdsNew) return false;
     DebugLines::Build(queue_.flat, queue_.view);
     queue_.AddFlat(queue_.view.position, std::numeric_limits<int>::max());
     world_.Paint(queue_, job);
     painter_.HandOver();
-    return &target;
+    return true;
 }
 
 // The driver finishes compiling a shader only when it is first drawn with, so these are drawn, into one pixel.

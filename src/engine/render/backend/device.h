@@ -37,8 +37,8 @@ private:
     void DrawCameraTargets();
     void DrawIntoTarget(const Camera& camera);
     void DrawScreen();
-    // Returns the target painted, or none when there was no need to paint.
-    RenderTarget* PaintWorld(const Camera& camera);
+    // Into the screen's target; false when it had no need to.
+    bool PaintWorld(const Camera& camera);
     void WarmUpWaiting(const Camera& camera, WorldPainter::Job job);
     void CopyWorld(RenderTarget& target, EdgeSmoother& smoother, GLuint framebuffer, PixelArea area);
     void DrawOverlay();

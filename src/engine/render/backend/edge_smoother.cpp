@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/assert.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/texture.h"
 
@@ -15,21 +14,17 @@ EdgeSmoother::EdgeSmoother(Painter& painter)
 }
 
 // The picture is first copied into a texture at the area's size, stretched and mirrored there, so that the pass
-// reads it pixel for pixel; unless it was drawn there.
+// reads it pixel for pixel.
 void EdgeSmoother::Copy(RenderTarget& source, GLuint framebuffer, PixelArea area) {
     const int width = std::abs(area.right - area.left);
     const int height = std::abs(area.top - area.bottom);
-    const bool drawnThere = directTarget_ && &source == &*directTarget_;
-    ENSURE(!drawnThere || (source.GetShape() == RenderTarget::Shape{width, height}),
-           "a picture drawn for the pass is copied upright and at its size");
-    const TexturePtr& picture = Picture(width, height);
-    if (!drawnThere) {
-        gl::DrawInto(picture_, painter_.store.Bind(*picture));
-        source.CopyTo(picture_, {.left = area.right < area.left ? width : 0,
-                                 .bottom = area.top < area.bottom ? height : 0,
-                                 .right = area.right < area.left ? 0 : width,
-                                 .top = area.top < area.bottom ? 0 : height});
-    }
+    TexturePtr& picture = material_.texture;
+    if (!picture || picture->Width() != width || picture->Height() != height) picture = Texture::Blank(width, height);
+    gl::DrawInto(picture_, painter_.store.Bind(*picture));
+    source.CopyTo(picture_, {.left = area.right < area.left ? width : 0,
+                             .bottom = area.top < area.bottom ? height : 0,
+                             .right = area.right < area.left ? 0 : width,
+                             .top = area.top < area.bottom ? 0 : height});
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(std::min(area.left, area.right), std::min(area.bottom, area.top), width, height);
@@ -38,21 +33,6 @@ void EdgeSmoother::Copy(RenderTarget& source, GLuint framebuffer, PixelArea area
     glDisable(GL_BLEND);
     material_.SetVector("_Texel", Vec4(1.0f / width, 1.0f / height, 0.0f, 0.0f));
     painter_.Draw({.mesh = wholeTarget_.get()}, material_);
-}
-
-RenderTarget& EdgeSmoother::DirectTarget(int width, int height) {
-    const TexturePtr& picture = Picture(width, height);
-    if (!directTarget_) directTarget_.emplace(RenderTarget::Shape{width, height}, painter_.store.Bind(*picture));
-    return *directTarget_;
-}
-
-TexturePtr& EdgeSmoother::Picture(int width, int height) {
-    TexturePtr& picture = material_.texture;
-    if (!picture || picture->Width() != width || picture->Height() != height) {
-        picture = Texture::Blank(width, height);
-        directTarget_.reset();
-    }
-    return picture;
 }
 
 }  // namespace engine

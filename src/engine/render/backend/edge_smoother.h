@@ -13,15 +13,9 @@ public:
 
     // Copies what was drawn into `source` to `area` of a framebuffer, stretched or mirrored as the area says.
     void Copy(RenderTarget& source, GLuint framebuffer, PixelArea area);
-    // A target that draws straight into the picture that the pass reads, which saves copying it there; for a
-    // picture of the size of the area it is copied to, and upright there.
-    RenderTarget& DirectTarget(int width, int height);
 
 private:
-    TexturePtr& Picture(int width, int height);
-
     Painter& painter_;
-    std::optional<RenderTarget> directTarget_;
     Material material_{"engine/smooth_edges"};
     MeshPtr wholeTarget_;
     gl::Framebuffer picture_;

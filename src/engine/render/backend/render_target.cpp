@@ -36,13 +36,6 @@ RenderTarget::RenderTarget(const Shape& shape) : shape_(shape) {
            {shape.width, shape.height, shape.samples, GL_DEPTH24_STENCIL8});
 }
 
-RenderTarget::RenderTarget(const Shape& shape, GLuint colorTexture)
-    : shape_{shape.width, shape.height, 1, shape.format} {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
-    Attach(GL_DEPTH_STENCIL_ATTACHMENT, depthAndStencil_, {shape.width, shape.height, 1, GL_DEPTH24_STENCIL8});
-}
-
 void RenderTarget::Bind(int width, int height) {
     drawn_ = {0, 0, width, height};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

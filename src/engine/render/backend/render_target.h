@@ -30,8 +30,6 @@ public:
     };
 
     explicit RenderTarget(const Shape& shape);
-    // Draws its colour into a texture of the shape's size instead, at one sample.
-    RenderTarget(const Shape& shape, GLuint colorTexture);
 
     const Shape& GetShape() const { return shape_; }
 
