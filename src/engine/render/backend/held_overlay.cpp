@@ -23,6 +23,21 @@ bool IsRedrawn(const DrawList::Batch& batch, std::span<const Texture* const> red
     return batch.style.texture && std::ranges::find(redrawn, batch.style.texture.get()) != redrawn.end();
 }
 
+// The whole pixels that a run's triangles reach, in shares of the screen: left, bottom, right, top.
+Vec4 AreaOf(const DrawList& overlay, HeldOverlay::Run run) {
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    Vec2 least = screen;
+    Vec2 most(0.0f);
+    for (std::size_t i = run.first * 3; i < run.end * 3; ++i) {
+        const Vec2 corner(overlay.Vertices()[overlay.Indices()[i]].position);
+        least = glm::min(least, corner);
+        most = glm::max(most, corner);
+    }
+    least = glm::clamp(glm::floor(least), Vec2(0.0f), screen);
+    most = glm::clamp(glm::ceil(most), least, screen);
+    return Vec4(least / screen, most / screen);
+}
+
 std::size_t Covered(std::span<const HeldOverlay::Run> runs) {
     std::size_t triangles = 0;
     for (const auto& run : runs) triangles += run.Size();
@@ -148,10 +163,12 @@ void HeldOverlay::Paint(Picture& picture, const DrawList& overlay, Run run) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawTriangles(overlay, run);
     picture.run = run;
+    picture.area = AreaOf(overlay, run);
 }
 
 void HeldOverlay::Show(const Picture& picture) {
     show_.texture = picture.texture;
+    show_.SetVector("_Area", picture.area);
     glEnable(GL_BLEND);
     painter_.Draw({.mesh = wholeTarget_.get()}, show_);
 }

@@ -37,7 +37,8 @@ private:
     struct Picture {
         TexturePtr texture;
         gl::Framebuffer framebuffer;
-        Run run;  // empty when the picture holds nothing
+        Run run;                            // empty when the picture holds nothing
+        Vec4 area{0.0f, 0.0f, 1.0f, 1.0f};  // what of the screen its triangles reach, as in the shader
     };
 
     void FitScreen();
