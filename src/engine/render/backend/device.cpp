@@ -165,16 +165,15 @@ void FrameRenderer::Device::DrawScreen() {
     heldOverlay_.PaintSettled(OverlayToClip());
     const Handle<Camera> camera = Camera::Main();
     const bool worldFirst = camera && !overlay_.coversScreen;
-    const bool painted = worldFirst && PaintWorld(*camera);
+    bool painted = worldFirst && PaintWorld(*camera);
     BuildOverlay();
     heldOverlay_.Take(overlay_, CameraTargets());
     for (const TexturePtr& texture : Sprite::TakePreloads()) painter_.store.Bind(*texture);
 
     const bool hasBars = ScreenArea() != PixelArea{0, 0, window_.width, window_.height};
     if (hasBars || !camera || overlay_.coversScreen) ClearWindow();
-    if ((painted || (camera && !worldFirst && PaintWorld(*camera))) && !overlay_.coversScreen) {
-        CopyWorld(*screenTarget_, screenSmoother_, kWindowFramebuffer, ScreenArea());
-    }
+    if (camera && !worldFirst) painted = PaintWorld(*camera);
+    if (painted && !overlay_.coversScreen) CopyWorld(*screenTarget_, screenSmoother_, kWindowFramebuffer, ScreenArea());
     DrawOverlay();
 }
 

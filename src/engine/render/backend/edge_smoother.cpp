@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/render/mesh_builder.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
-EdgeSmoother::EdgeSmoother(Painter& painter)
-    : painter_(painter), wholeTarget_(MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}).Build()) {
+EdgeSmoother::EdgeSmoother(Painter& painter) : painter_(painter), wholeTarget_(WholeTargetQuad()) {
     material_.doubleSided = true;
 }
 

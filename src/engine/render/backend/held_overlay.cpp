@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/mesh_builder.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
@@ -46,8 +45,7 @@ std::size_t Covered(std::span<const HeldOverlay::Run> runs) {
 
 }  // namespace
 
-HeldOverlay::HeldOverlay(Painter& painter)
-    : painter_(painter), wholeTarget_(MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}).Build()) {
+HeldOverlay::HeldOverlay(Painter& painter) : painter_(painter), wholeTarget_(WholeTargetQuad()) {
     show_.doubleSided = true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/backend/painter.h"
 
 #include "engine/core/time.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -148,6 +149,8 @@ void Painter::DrawElements(std::size_t firstIndex, std::size_t indexCount, std::
     waitingTriangles_ += indexCount / 3 * copies;
     if (waitingTriangles_ >= kTrianglesPerHandOver) HandOver();
 }
+
+MeshPtr WholeTargetQuad() { return MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}).Build(); }
 
 // On a tiled graphics chip the same call would only cost memory traffic.
 void Painter::HandOver() {

@@ -48,4 +48,7 @@ private:
     gl::Buffer flatIndices_;
 };
 
+// A quad from corner to corner of clip space, for a pass over a whole target.
+MeshPtr WholeTargetQuad();
+
 }  // namespace engine
