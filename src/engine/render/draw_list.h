@@ -38,8 +38,6 @@ public:
         DrawStyle style;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-
-        bool operator==(const Batch&) const = default;
     };
 
     // Applies to what is added from now on.

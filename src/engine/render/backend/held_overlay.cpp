@@ -61,18 +61,18 @@ void HeldOverlay::PaintSettled(const Mat4& toClip) {
 
 void HeldOverlay::Take(const DrawList& overlay, std::span<const Texture* const> redrawn) {
     Age(overlay, redrawn);
-    std::vector<Run> held;
+    std::size_t held = 0;
     for (Picture& picture : pictures_) {
         const auto first = ages_.begin() + static_cast<std::ptrdiff_t>(picture.run.first);
         const bool holds = picture.run.end <= ages_.size() &&
                            std::none_of(first, first + static_cast<std::ptrdiff_t>(picture.run.Size()),
                                         [](std::uint8_t age) { return age == 0; });
         if (!holds) picture.run = {};
-        if (picture.run.Size() > 0) held.push_back(picture.run);
+        held += picture.run.Size();
     }
 
     settled_ = SettledRuns();
-    if (Covered(settled_) < Covered(held) + kFewestHeldTriangles) settled_.clear();
+    if (Covered(settled_) < held + kFewestHeldTriangles) settled_.clear();
     last_ = overlay;
     lastRevisions_.clear();
     for (const DrawList::Batch& batch : overlay.Batches()) lastRevisions_.push_back(RevisionOf(batch));

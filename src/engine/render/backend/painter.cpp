@@ -150,12 +150,12 @@ void Painter::DrawElements(std::size_t firstIndex, std::size_t indexCount, std::
     if (waitingTriangles_ >= kTrianglesPerHandOver) HandOver();
 }
 
-MeshPtr WholeTargetQuad() { return MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}).Build(); }
-
 // On a tiled graphics chip the same call would only cost memory traffic.
 void Painter::HandOver() {
     if (isSoftware_) glFlush();
     waitingTriangles_ = 0;
 }
+
+MeshPtr WholeTargetQuad() { return MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}).Build(); }
 
 }  // namespace engine
