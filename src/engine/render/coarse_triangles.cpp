@@ -5,14 +5,30 @@
 #include "engine/render/mesh.h"
 
 namespace engine {
+namespace {
 
-std::vector<std::uint32_t> CoarseTriangles(const MeshData& mesh, float cubeSize) {
-    std::map<std::array<int, 4>, std::uint32_t> firstInCube;
+// Across a seam the picture's coordinates jump, by far more than this, between vertices in one place.
+constexpr float kSeamUv = 0.25f;
+
+bool LookAlike(const Vertex& a, const Vertex& b) {
+    const Vec2 apart = glm::abs(a.uv - b.uv);
+    return a.color == b.color && std::max(apart.x, apart.y) < kSeamUv;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> CoarseTriangles(const MeshData& mesh, float cubeSize, bool keepSeams) {
+    std::map<std::array<int, 4>, std::vector<std::uint32_t>> inCube;
     std::vector<std::uint32_t> standIns;
     for (std::uint32_t i = 0; i < mesh.vertices.size(); ++i) {
-        const glm::ivec3 cube = glm::floor(mesh.vertices[i].position / cubeSize);
+        const Vertex& vertex = mesh.vertices[i];
+        const glm::ivec3 cube = glm::floor(vertex.position / cubeSize);
         const int bone = mesh.skin.empty() ? 0 : mesh.skin[i].bones[0];
-        standIns.push_back(firstInCube.try_emplace({cube.x, cube.y, cube.z, bone}, i).first->second);
+        std::vector<std::uint32_t>& standInsHere = inCube[{cube.x, cube.y, cube.z, bone}];
+        const auto alike = std::ranges::find_if(standInsHere, [&](std::uint32_t standIn) {
+            return !keepSeams || LookAlike(mesh.vertices[standIn], vertex);
+        });
+        standIns.push_back(alike != standInsHere.end() ? *alike : standInsHere.emplace_back(i));
     }
     std::vector<std::uint32_t> indices;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {

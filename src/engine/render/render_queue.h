@@ -25,6 +25,8 @@ struct MeshDraw {
     Mat4 world{1.0f};
     Shadow shadow = Shadow::None;
     int sortOrder = 0;
+    // Its shapes are round enough that, where it is small on screen, it may be drawn with fewer triangles.
+    bool simplifies = false;
     Range instances;
     Range posedVertices;
 };

@@ -43,6 +43,7 @@ std::vector<Vertex> SkinnedMeshRenderer::Posed() const {
 }
 
 void SkinnedMeshRenderer::SubmitMesh(RenderQueue& queue, MeshDraw draw) {
+    draw.simplifies = true;
     const std::vector<Mat4> matrices = BoneMatrices();
     const std::span<Vertex> posed = queue.AddPosed(draw, Reach(mesh->Extent(), matrices));
     if (!posed.empty()) Pose(matrices, posed);

@@ -10,7 +10,8 @@ namespace engine {
 struct Vertex;
 
 // Shows a mesh bent by bones and blend shapes. It is posed on the processor, once for both the body and
-// its shadow: a software rasteriser does that several times slower in a shader.
+// its shadow: a software rasteriser does that several times slower in a shader. Where it is small on screen it is
+// drawn with fewer triangles.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     static constexpr float kFullWeight = 100.0f;

@@ -12,6 +12,11 @@ Mat4 View::WorldToClip() const {
     return projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 
+float View::HeightAcross(float distance) const {
+    const bool isPerspective = projection[3][3] == 0.0f;
+    return 2.0f * (isPerspective ? distance : 1.0f) / projection[1][1];
+}
+
 Frustum::Frustum(const View& view) {
     const Mat4 rows = glm::transpose(view.WorldToClip());
     planes_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],

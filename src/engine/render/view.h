@@ -18,6 +18,8 @@ struct View {
     Vec3 Up() const { return rotation * Vec3(0, 1, 0); }
     Vec3 Forward() const { return rotation * Vec3(0, 0, 1); }
     Mat4 WorldToClip() const;
+    // In metres, the height of what the picture shows at this distance ahead.
+    float HeightAcross(float distance) const;
 };
 
 // The volume that a view sees.

@@ -285,6 +285,47 @@ TEST_F(FrameRendererTest, ACameraWithATargetFillsItUprightAndAPhotographShowsOnl
     EXPECT_EQ(photograph.At(20, 30).a, 0);
 }
 
+// Drawn whole, and bent, from near and from far, where a bent mesh may be drawn with fewer triangles.
+TEST_F(FrameRendererTest, ABentMeshIsDrawnWithFewerTrianglesWhereItIsSmallAndLooksTheSame) {
+    Spawn<Environment>().lighting.toSun = {1, 1, -1};
+    camera.background = kBlack;
+    const MeshPtr mesh = MeshBuilder().Sphere({}, 0.4f, 96).Build();
+    const MaterialPtr material = Material::Lit(Color{0.9f, 0.5f, 0.2f});
+    Object& whole = Spawn<MeshRenderer>(mesh, material).Self();
+    Object& bent = Spawn<SkinnedMeshRenderer>(mesh, material).Self();
+    const Vec3 ahead = Normalized(Vec3(0, 1, 0) - camera.Self().Position());
+    const auto draw = [&](Object& shown) {
+        whole.SetActive(&shown == &whole);
+        bent.SetActive(&shown == &bent);
+        const Bitmap shot = shots.Take("bent_mesh");
+        return std::pair(shot, Rendering::LastFrame().triangles);
+    };
+
+    const int meshTriangles = static_cast<int>(mesh->Data().indices.size() / 3);
+    for (const auto& [distance, fewer] : {std::pair{2.0f, false}, {8.0f, true}}) {
+        SCOPED_TRACE(distance);
+        for (Object* thing : {&whole, &bent}) thing->SetPosition(camera.Self().Position() + ahead * distance);
+        // The first frame that shows a renderer also prepares the others.
+        draw(whole);
+        draw(bent);
+        const auto [wholeShot, wholeTriangles] = draw(whole);
+        const auto [bentShot, bentTriangles] = draw(bent);
+        EXPECT_EQ(bentTriangles < wholeTriangles, fewer);
+        EXPECT_LE(bentTriangles, fewer ? wholeTriangles - meshTriangles / 2 : wholeTriangles);
+
+        int shown = 0;
+        int unlike = 0;
+        for (std::size_t i = 0; i < wholeShot.Pixels().size(); ++i) {
+            const Rgba8 a = wholeShot.Pixels()[i];
+            const Rgba8 b = bentShot.Pixels()[i];
+            shown += a.r > 0 || b.r > 0;
+            unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 48;
+        }
+        EXPECT_GT(shown, 400);
+        EXPECT_LT(unlike, shown / 40) << unlike << " of " << shown;
+    }
+}
+
 TEST_F(FrameRendererTest, NothingIsPreparedWhenWarmedThingsComeIntoView) {
     AddGround();
     Ball({1, 1, 0}, Material::Lit(), Shadow::Still);

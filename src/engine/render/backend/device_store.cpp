@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kCoarseMetres = 0.06f;
-
 bool IsCoverage(const Texture& texture) { return texture.Options().format == TextureFormat::Coverage; }
 
 void Write(const Texture& texture, const Texture::Patch& patch) {
@@ -64,17 +62,24 @@ GLuint DeviceStore::VerticesOf(const Mesh& mesh) {
     return entry->second.copy;
 }
 
-const DeviceStore::Triangles& DeviceStore::TrianglesOf(const Mesh& mesh, Detail detail) {
-    const auto [entry, isNew] = triangles_.try_emplace({mesh.Id(), detail});
-    Triangles& triangles = entry->second.copy;
-    if (isNew) {
-        entry->second.original = mesh.weak_from_this();
-        const auto indices = detail == Detail::Full ? mesh.Data().indices : CoarseTriangles(mesh.Data(), kCoarseMetres);
-        gl::Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, triangles.indices, indices, GL_STATIC_DRAW);
-        triangles.indexCount = indices.size();
-        ++preparations_;
+const DeviceStore::Triangles& DeviceStore::TrianglesOf(const Mesh& mesh, Detail detail, bool mayCoarsen) {
+    const auto found = triangles_.find({mesh.Id(), detail});
+    if (found != triangles_.end()) return found->second.copy;
+    const auto fill = [&](Detail level, const std::vector<std::uint32_t>& indices) {
+        Stored<Triangles>& stored = triangles_[{mesh.Id(), level}];
+        stored.original = mesh.weak_from_this();
+        gl::Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, stored.copy.indices, indices, GL_STATIC_DRAW);
+        stored.copy.indexCount = indices.size();
+    };
+    if (detail == Detail::Full || mayCoarsen) fill(Detail::Full, mesh.Data().indices);
+    if (detail != Detail::Full || mayCoarsen) {
+        for (const Detail level : {Detail::Fine, Detail::Middle, Detail::Coarse, Detail::Outline}) {
+            const float cube = kCubeSizes[static_cast<std::size_t>(level)];
+            fill(level, CoarseTriangles(mesh.Data(), cube, /*keepSeams=*/level != Detail::Outline));
+        }
     }
-    return triangles;
+    ++preparations_;
+    return triangles_.at({mesh.Id(), detail}).copy;
 }
 
 void DeviceStore::Sweep() {

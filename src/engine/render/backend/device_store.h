@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -18,14 +19,18 @@ public:
         std::size_t indexCount = 0;
     };
 
-    enum class Detail { Full, Coarse };
+    // Coarser levels draw as one the vertices that share a cube of their size (kCubeSizes) and look alike; the
+    // outline, for shadows, whatever they look like.
+    enum class Detail { Full, Fine, Middle, Coarse, Outline };
+    static constexpr std::array<float, 5> kCubeSizes{0.0f, 0.02f, 0.03f, 0.045f, 0.06f};  // metres, by detail
 
     const Program& ProgramFor(const std::string& shader, ShaderFeatures features);
     // Brings the texture up to date and binds it to the active unit.
     GLuint Bind(Texture& texture);
     GLuint VerticesOf(const Mesh& mesh);
-    // A vertex array must be bound.
-    const Triangles& TrianglesOf(const Mesh& mesh, Detail detail);
+    // A vertex array must be bound. The coarser levels are made together, the first time that one is asked for, and
+    // with the full one if the mesh `mayCoarsen`, so that none is made later, in play.
+    const Triangles& TrianglesOf(const Mesh& mesh, Detail detail, bool mayCoarsen);
 
     // Frees the copies of resources that no longer exist.
     void Sweep();

@@ -98,7 +98,7 @@ void Painter::Draw(const MeshDraw& draw, const Material& material, DeviceStore::
     glBindVertexArray(instanced ? instancedLayout_ : meshLayout_);
     PointAtVertices(draw);
     if (instanced) PointAtInstances(draw.instances);
-    const DeviceStore::Triangles& triangles = store.TrianglesOf(*draw.mesh, detail);
+    const DeviceStore::Triangles& triangles = store.TrianglesOf(*draw.mesh, detail, draw.simplifies);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, triangles.indices);
     DrawElements(0, triangles.indexCount, instanced ? draw.instances.count : 1);
 }

@@ -97,7 +97,7 @@ void ShadowPainter::Flatten(const MeshDraw& caster, Material& shadow, const Ligh
     shadow.texture = letsLightThrough ? caster.material->texture : nullptr;
     shadow.doubleSided = isStill || caster.material->doubleSided;
     shadow.SetVector("_Slant", Vec4(ShadowSlant(caster.shadow, lighting), 0.0f, 0.0f));
-    painter_.Draw(caster, shadow, isStill ? DeviceStore::Detail::Full : DeviceStore::Detail::Coarse);
+    painter_.Draw(caster, shadow, isStill ? DeviceStore::Detail::Full : DeviceStore::Detail::Outline);
     shadow.texture = nullptr;
 }
 

@@ -24,8 +24,8 @@ public:
     void Paint(RenderQueue& queue, const Job& job);
 
 private:
-    void PaintSolid(const RenderQueue& queue);
-    void PaintTranslucent(const RenderQueue& queue);
+    void PaintSolid(const RenderQueue& queue, int height);
+    void PaintTranslucent(const RenderQueue& queue, int height);
 
     Painter& painter_;
     ShadowPainter shadows_;
