@@ -7,7 +7,8 @@ uniform vec2 _Texel;  // one pixel's size in the picture
 #ifdef FRAGMENT
 const float kContrastFloor = 0.0312;  // darker edges than this are left alone
 const float kContrastShare = 0.125;   // of the brightest neighbour, under which an edge is left alone
-const float kReach = 4.0;             // the farthest, in pixels, that a pixel reads along an edge
+const float kLongest = 4.0;           // at most, how many times longer than high an edge's steps are taken to be
+const float kReach = 1.0 / 6.0;       // of a step's length, how far a pixel reads along the edge each way
 
 float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
@@ -34,10 +35,7 @@ void main() {
     }
     vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
     float damping = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kReach, kReach) * texel;
-    vec3 near = 0.5 * (At(v_uv - along / 6.0) + At(v_uv + along / 6.0));
-    vec3 far = 0.5 * near + 0.25 * (At(v_uv - along * 0.5) + At(v_uv + along * 0.5));
-    float farLuma = Luma(far);
-    o_color = vec4(farLuma < darkest || farLuma > brightest ? near : far, centre.a);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kLongest, kLongest) * texel * kReach;
+    o_color = vec4(0.5 * (At(v_uv - along) + At(v_uv + along)), centre.a);
 }
 #endif
