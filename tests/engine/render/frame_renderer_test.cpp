@@ -262,6 +262,31 @@ TEST_F(FrameRendererTest, AnOverlayHeldStillLooksAsWhenDrawnAnewOverTheWorldAsIt
     EXPECT_THAT(shots.Take().At(20, shot.Height() - 51), LooksLike(Color::Hex(0x8080FF), 2));
 }
 
+// As a line of text does whose letters change, the layer between the two still ones has more or fewer triangles in
+// each frame.
+TEST_F(FrameRendererTest, HeldLayersStayHeldWhenALayerBeforeThemGrowsOrShrinks) {
+    camera.background = kBlack;
+    int squares = 3;
+    Spawn<Overlay>([&](DrawList& list) {
+        AddTiles(list, {{0, 0}, {180, 160}}, kWhite.WithAlpha(0.5f));
+        for (int i = 0; i < squares; ++i) AddTiles(list, {{20.0f + 50 * i, 100}, {40.0f + 50 * i, 140}}, kBlue);
+        AddTiles(list, {{0, 120}, {180, 200}}, kGreen.WithAlpha(0.5f), Blend::Additive);
+    });
+    const Bitmap drawnAnew = shots.Take();
+    const int allTriangles = Rendering::LastFrame().triangles;
+    for (int frame = 1; frame <= 9; ++frame) {
+        squares = 1 + frame % 3;
+        shots.Take();
+    }
+    squares = 3;
+    const Bitmap held = shots.Take();
+    EXPECT_LT(Rendering::LastFrame().triangles, allTriangles / 2);
+    for (int y = 0; y < held.Height(); ++y) {
+        for (int x = 0; x < held.Width(); ++x)
+            ASSERT_THAT(held.At(x, y), LooksLike(drawnAnew.At(x, y), 2)) << x << ", " << y;
+    }
+}
+
 TEST_F(FrameRendererTest, ACameraWithATargetFillsItUprightAndAPhotographShowsOnlyItsSubject) {
     MeshRenderer& subject = Ball({0, 1, 0}, Material::Unlit(kRed));
     Ball({0, -1, 0}, Material::Unlit(kGreen));

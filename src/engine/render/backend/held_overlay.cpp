@@ -63,11 +63,7 @@ void HeldOverlay::Take(const DrawList& overlay, std::span<const Texture* const> 
     Age(overlay, redrawn);
     std::size_t held = 0;
     for (Picture& picture : pictures_) {
-        const auto first = ages_.begin() + static_cast<std::ptrdiff_t>(picture.run.first);
-        const bool holds = picture.run.end <= ages_.size() &&
-                           std::none_of(first, first + static_cast<std::ptrdiff_t>(picture.run.Size()),
-                                        [](std::uint8_t age) { return age == 0; });
-        if (!holds) picture.run = {};
+        picture.run = Moved(picture.run);
         held += picture.run.Size();
     }
 
@@ -78,28 +74,41 @@ void HeldOverlay::Take(const DrawList& overlay, std::span<const Texture* const> 
     for (const DrawList::Batch& batch : overlay.Batches()) lastRevisions_.push_back(RevisionOf(batch));
 }
 
-// A triangle is alike when the last overlay drew the same one, in the same place in its order and style, and its
-// texture has not changed since.
+// A triangle is alike when the last overlay drew the same one, at the same place in a batch of the same style and
+// place in its order, and its texture has not changed since. Batches before it may have grown or shrunk.
 void HeldOverlay::Age(const DrawList& overlay, std::span<const Texture* const> redrawn) {
     const auto corner = [](const DrawList& list, std::size_t index) { return list.Vertices()[list.Indices()[index]]; };
     std::vector<std::uint8_t> lastAges(overlay.Indices().size() / 3, 0);
     std::swap(ages_, lastAges);
+    nowAt_.assign(lastAges.size(), kGone);
     const std::span<const DrawList::Batch> batches = overlay.Batches();
     const std::span<const DrawList::Batch> lastBatches = last_.Batches();
     for (std::size_t b = 0; b < std::min(batches.size(), lastBatches.size()); ++b) {
         const DrawList::Batch& batch = batches[b];
         const DrawList::Batch& lastBatch = lastBatches[b];
-        if (batch.firstIndex != lastBatch.firstIndex) break;
         if (batch.style != lastBatch.style || RevisionOf(batch) != lastRevisions_[b] || IsRedrawn(batch, redrawn))
             continue;
         for (std::uint32_t i = 0; i + 2 < std::min(batch.indexCount, lastBatch.indexCount); i += 3) {
             const std::size_t at = batch.firstIndex + i;
-            const bool unchanged = corner(overlay, at) == corner(last_, at) &&
-                                   corner(overlay, at + 1) == corner(last_, at + 1) &&
-                                   corner(overlay, at + 2) == corner(last_, at + 2);
-            if (unchanged) ages_[at / 3] = static_cast<std::uint8_t>(std::min(lastAges[at / 3], kSettlingFrames) + 1);
+            const std::size_t lastAt = lastBatch.firstIndex + i;
+            const bool unchanged = corner(overlay, at) == corner(last_, lastAt) &&
+                                   corner(overlay, at + 1) == corner(last_, lastAt + 1) &&
+                                   corner(overlay, at + 2) == corner(last_, lastAt + 2);
+            if (!unchanged) continue;
+            ages_[at / 3] = static_cast<std::uint8_t>(std::min(lastAges[lastAt / 3], kSettlingFrames) + 1);
+            nowAt_[lastAt / 3] = static_cast<std::uint32_t>(at / 3);
         }
     }
+}
+
+// Where a run of the last overlay's triangles is in this one, if all are alike and still in one piece; else empty.
+HeldOverlay::Run HeldOverlay::Moved(Run run) const {
+    if (run.Size() == 0 || run.end > nowAt_.size() || nowAt_[run.first] == kGone) return {};
+    const std::uint32_t first = nowAt_[run.first];
+    for (std::size_t t = run.first; t < run.end; ++t) {
+        if (nowAt_[t] != first + (t - run.first)) return {};
+    }
+    return {first, first + run.Size()};
 }
 
 // The longest that are worth a picture, as many as there are pictures, in the order drawn.

@@ -43,6 +43,7 @@ private:
 
     void FitScreen();
     void Age(const DrawList& overlay, std::span<const Texture* const> redrawn);
+    Run Moved(Run run) const;
     std::vector<Run> SettledRuns() const;
     void Paint(Picture& picture, const DrawList& overlay, Run run);
     void Show(const Picture& picture);
@@ -56,6 +57,8 @@ private:
     std::vector<std::uint64_t> lastRevisions_;  // of each of its batches' texture
     std::vector<Run> settled_;                  // of the last overlay taken, to paint
     std::vector<std::uint8_t> ages_;  // of each triangle of the overlay taken: for how many frames before it was alike
+    static constexpr std::uint32_t kGone = ~std::uint32_t{0};
+    std::vector<std::uint32_t> nowAt_;  // for each triangle of the overlay taken before, where its like is, or kGone
 };
 
 }  // namespace engine
