@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/render/mesh_builder.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -42,9 +41,7 @@ void BindAsStillShadows(DeviceStore& store, Texture& mask) {
 }  // namespace
 
 ShadowPainter::ShadowPainter(Painter& painter)
-    : painter_(painter),
-      wholeTarget_(MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}).Build()),
-      unshaded_(BlankMask(2)) {}
+    : painter_(painter), wholeTarget_(WholeTargetQuad()), unshaded_(BlankMask(2)) {}
 
 void ShadowPainter::PrepareStill(const RenderQueue& queue, int pixels) {
     if (queue.stillCasters.empty()) return BindNoStill();
