@@ -74,8 +74,7 @@ const DeviceStore::Triangles& DeviceStore::TrianglesOf(const Mesh& mesh, Detail 
     if (detail == Detail::Full || mayCoarsen) fill(Detail::Full, mesh.Data().indices);
     if (detail != Detail::Full || mayCoarsen) {
         for (const Detail level : {Detail::Fine, Detail::Middle, Detail::Coarse, Detail::Outline}) {
-            const float cube = kCubeSizes[static_cast<std::size_t>(level)];
-            fill(level, CoarseTriangles(mesh.Data(), cube, /*keepSeams=*/level != Detail::Outline));
+            fill(level, CoarseTriangles(mesh.Data(), CubeSize(level), /*keepSeams=*/level != Detail::Outline));
         }
     }
     ++preparations_;

@@ -19,10 +19,14 @@ public:
         std::size_t indexCount = 0;
     };
 
-    // Coarser levels draw as one the vertices that share a cube of their size (kCubeSizes) and look alike; the
-    // outline, for shadows, whatever they look like.
+    // Coarser levels draw as one the vertices that share a cube of their size and look alike; the outline, for
+    // shadows, whatever they look like.
     enum class Detail { Full, Fine, Middle, Coarse, Outline };
-    static constexpr std::array<float, 5> kCubeSizes{0.0f, 0.02f, 0.03f, 0.045f, 0.06f};  // metres, by detail
+    // In metres; none for the full detail.
+    static constexpr float CubeSize(Detail detail) {
+        constexpr std::array<float, 5> kSizes{0.0f, 0.02f, 0.03f, 0.045f, 0.06f};
+        return kSizes[static_cast<std::size_t>(detail)];
+    }
 
     const Program& ProgramFor(const std::string& shader, ShaderFeatures features);
     // Brings the texture up to date and binds it to the active unit.

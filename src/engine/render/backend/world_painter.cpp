@@ -17,7 +17,7 @@ DeviceStore::Detail DetailFor(const RenderQueue::Entry& entry, const View& view,
     const float merged = view.HeightAcross(entry.depth) / static_cast<float>(height) * kMergedPixels;
     DeviceStore::Detail detail = Full;
     for (const DeviceStore::Detail coarser : {Fine, Middle, Coarse}) {
-        if (DeviceStore::kCubeSizes[static_cast<std::size_t>(coarser)] <= merged) detail = coarser;
+        if (DeviceStore::CubeSize(coarser) <= merged) detail = coarser;
     }
     return detail;
 }
