@@ -56,6 +56,16 @@ void AddTiles(DrawList& list, Rect area, Color color, Blend blend = Blend::Alpha
     }
 }
 
+// Every pixel within two of the other picture's.
+void ExpectSamePicture(const Bitmap& shot, const Bitmap& expected) {
+    ASSERT_EQ(shot.Width(), expected.Width());
+    ASSERT_EQ(shot.Height(), expected.Height());
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x)
+            ASSERT_THAT(shot.At(x, y), LooksLike(expected.At(x, y), 2)) << x << ", " << y;
+    }
+}
+
 class FrameRendererTest : public DrawingTest {
 protected:
     FrameRendererTest() {
@@ -236,11 +246,7 @@ TEST_F(FrameRendererTest, AnOverlayHeldStillLooksAsWhenDrawnAnewOverTheWorldAsIt
     for (int frame = 0; frame < 3; ++frame) shots.Take();
     const Bitmap held = shots.Take();
     EXPECT_LT(Rendering::LastFrame().triangles, 10);
-    ASSERT_EQ(held.Width(), drawnAnew.Width());
-    for (int y = 0; y < held.Height(); ++y) {
-        for (int x = 0; x < held.Width(); ++x)
-            ASSERT_THAT(held.At(x, y), LooksLike(drawnAnew.At(x, y), 2)) << x << ", " << y;
-    }
+    ExpectSamePicture(held, drawnAnew);
 
     // The squares that move are drawn anew between the two still layers, which stay held over a new background.
     for (const float x : {40.0f, 60.0f}) {
@@ -281,10 +287,7 @@ TEST_F(FrameRendererTest, HeldLayersStayHeldWhenALayerBeforeThemGrowsOrShrinks) 
     squares = 3;
     const Bitmap held = shots.Take();
     EXPECT_LT(Rendering::LastFrame().triangles, allTriangles / 2);
-    for (int y = 0; y < held.Height(); ++y) {
-        for (int x = 0; x < held.Width(); ++x)
-            ASSERT_THAT(held.At(x, y), LooksLike(drawnAnew.At(x, y), 2)) << x << ", " << y;
-    }
+    ExpectSamePicture(held, drawnAnew);
 }
 
 TEST_F(FrameRendererTest, ACameraWithATargetFillsItUprightAndAPhotographShowsOnlyItsSubject) {
