@@ -36,8 +36,8 @@ void main() {
     vec3 color = Panels(normalize(v_onBall));
     color = mix(color, _Heat, 0.55 * _IsSmash);
     // A dark edge keeps it readable against sand and sky alike.
-    color = mix(color, _Seam, 0.6 * smoothstep(0.55, 0.85, v_edge.x));
+    color = mix(color, _Seam, 0.6 * smoothstep(0.55, 0.85, v_facing.x));
     vec3 lit = Shade(vec4(color, 1.0)).rgb;
-    Emit(vec4(mix(lit, _Heat + 0.35, _Fresnel_Opacity * smoothstep(0.15, 0.7, v_edge.x)), 1.0));
+    Emit(vec4(mix(lit, _Heat + 0.35, _Fresnel_Opacity * smoothstep(0.15, 0.7, v_facing.x)), 1.0));
 }
 #endif

@@ -9,11 +9,9 @@ uniform float _Rim;
 
 VARYING vec4 v_albedo;  // dimmed by the haze
 VARYING vec4 v_added;   // haze and emission; w: how squarely the sun falls
-#ifdef GROUND
-VARYING vec2 v_shadowUv;
-#else
-VARYING vec2 v_edge;    // how far the surface turns from the eye, and how well it mirrors the sun
-#endif
+// xy: on the ground, its place in the still shadows; elsewhere how far the surface turns from the eye, and how well
+// it mirrors the sun. zw: the texture's uv, for shaders that have one. Sharing one varying keeps triangles cheap.
+VARYING vec4 v_facing;
 
 #ifdef VERTEX
 void Light(vec3 world, vec3 normal, vec4 color) {
@@ -25,12 +23,13 @@ void Light(vec3 world, vec3 normal, vec4 color) {
     v_albedo = vec4(albedo * roundness * (1.0 - haze.a), color.a * _BaseColor.a);
     v_added = vec4(haze.rgb + _Emission, sunlit);
 #ifdef GROUND
-    v_shadowUv = StillShadowUv(world);
+    v_facing.xy = StillShadowUv(world);
 #else
     vec3 toEye = normalize(EYE - world);
     float turned = 1.0 - abs(dot(normal, toEye));
-    v_edge = vec2(turned * (0.85 + 0.15 * normal.y), dot(normal, normalize(toEye + frame.toSun.xyz)));
+    v_facing.xy = vec2(turned * (0.85 + 0.15 * normal.y), dot(normal, normalize(toEye + frame.toSun.xyz)));
 #endif
+    v_facing.zw = a_uv;
 }
 #endif
 
@@ -40,11 +39,11 @@ vec4 Shade(vec4 surface) {
     float sunlit = smoothstep(0.0, 0.28, v_added.w);
     vec3 color = surface.rgb * v_albedo.rgb * mix(frame.shade.rgb, frame.sun.rgb, sunlit);
 #ifdef GROUND
-    color *= mix(vec3(1.0), frame.groundShadow.rgb, StillShadow(v_shadowUv));
+    color *= mix(vec3(1.0), frame.groundShadow.rgb, StillShadow(v_facing.xy));
     vec3 added = v_added.rgb;
 #else
-    vec3 added = v_added.rgb + frame.rim.rgb * (_Rim * smoothstep(0.55, 0.8, v_edge.x));
-    added += _Gloss * smoothstep(0.93, 0.98, v_edge.y);
+    vec3 added = v_added.rgb + frame.rim.rgb * (_Rim * smoothstep(0.55, 0.8, v_facing.x));
+    added += _Gloss * smoothstep(0.93, 0.98, v_facing.y);
 #endif
     return vec4(color + added * surface.a, surface.a) * v_albedo.a;
 }
