@@ -1,6 +1,9 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <numeric>
+#include <ranges>
+#include <span>
 #include <utility>
 
 #include "engine/core/assert.h"
@@ -36,15 +39,64 @@ void MeshData::RecalculateNormals() {
     }
 }
 
-BoundingSphere BoundingSphere::Around(const std::vector<Vertex>& vertices) {
-    if (vertices.empty()) return {};
-    Vec3 low = vertices.front().position;
+void MeshData::GatherRuns() {
+    constexpr std::size_t kRun = Mesh::kTrianglesPerRun;
+    std::vector<Vec3> middles(TriangleCount());
+    for (std::size_t triangle = 0; triangle < middles.size(); ++triangle) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            middles[triangle] += vertices[indices[triangle * 3 + corner]].position / 3.0f;
+        }
+    }
+    std::vector<std::uint32_t> order(middles.size());
+    std::iota(order.begin(), order.end(), 0u);
+    // Halves along the longest side, at a whole number of runs from the start, until each part is a run.
+    const auto split = [&](auto& self, std::size_t begin, std::size_t end) -> void {
+        const auto part = std::span(order).subspan(begin, end - begin);
+        if (part.size() <= kRun) {
+            std::ranges::sort(part);
+            return;
+        }
+        Vec3 low = middles[part.front()], high = low;
+        for (const std::uint32_t triangle : part) {
+            low = glm::min(low, middles[triangle]);
+            high = glm::max(high, middles[triangle]);
+        }
+        const Vec3 size = high - low;
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        std::ranges::stable_sort(part, {}, [&](std::uint32_t triangle) { return middles[triangle][axis]; });
+        const std::size_t middle = begin + (part.size() / 2 + kRun - 1) / kRun * kRun;
+        self(self, begin, middle);
+        self(self, middle, end);
+    };
+    split(split, 0, order.size());
+
+    std::vector<std::uint32_t> gathered;
+    gathered.reserve(indices.size());
+    for (const std::uint32_t triangle : order) {
+        gathered.insert(gathered.end(), indices.begin() + triangle * 3, indices.begin() + triangle * 3 + 3);
+    }
+    indices = std::move(gathered);
+}
+
+namespace {
+
+// The ball through the corners of the box around the points.
+template <std::ranges::range Points>
+BoundingSphere AroundBox(const Points& points) {
+    if (std::ranges::empty(points)) return {};
+    Vec3 low = *std::ranges::begin(points);
     Vec3 high = low;
-    for (const Vertex& vertex : vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
+    for (const Vec3& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
     }
     return {(low + high) * 0.5f, glm::distance(low, high) * 0.5f};
+}
+
+}  // namespace
+
+BoundingSphere BoundingSphere::Around(const std::vector<Vertex>& vertices) {
+    return AroundBox(vertices | std::views::transform(&Vertex::position));
 }
 
 BoundingSphere BoundingSphere::Transformed(const Mat4& matrix) const {
@@ -71,6 +123,19 @@ const MeshData& Mesh::Data() const {
 const BoundingSphere& Mesh::Extent() const {
     Data();
     return extent_;
+}
+
+const std::vector<IndexRun>& Mesh::Runs() const {
+    const std::vector<std::uint32_t>& indices = Data().indices;
+    if (!runs_.empty() || indices.empty()) return runs_;
+    constexpr std::size_t kIndicesPerRun = kTrianglesPerRun * 3;
+    for (std::size_t first = 0; first < indices.size(); first += kIndicesPerRun) {
+        const std::size_t count = std::min(kIndicesPerRun, indices.size() - first);
+        const auto corners = std::span(indices).subspan(first, count) |
+                             std::views::transform([&](std::uint32_t index) { return data_.vertices[index].position; });
+        runs_.push_back({first, count, AroundBox(corners)});
+    }
+    return runs_;
 }
 
 }  // namespace engine

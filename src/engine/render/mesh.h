@@ -43,6 +43,9 @@ struct MeshData {
     std::size_t TriangleCount() const { return indices.size() / 3; }
     // Smooth normals: each vertex gets the area-weighted mean of its triangles'.
     void RecalculateNormals();
+    // Reorders the triangles so that each of the mesh's index runs holds near neighbours, keeping their order within
+    // a run. Where triangles overlap at the same depth the later one shows, so this is for meshes where none do.
+    void GatherRuns();
 };
 
 // A ball around some geometry, for culling.
@@ -52,6 +55,13 @@ struct BoundingSphere {
 
     static BoundingSphere Around(const std::vector<Vertex>& vertices);
     BoundingSphere Transformed(const Mat4& matrix) const;
+};
+
+// A stretch of a mesh's indices, for triangles that were built one after another and so lie near each other.
+struct IndexRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    BoundingSphere extent;
 };
 
 // Geometry that never changes, shared between renderers.
@@ -67,11 +77,16 @@ public:
 
     const MeshData& Data() const;
     const BoundingSphere& Extent() const;
+    // Its indices in order, cut into runs of at most `kTrianglesPerRun` triangles; worked out when first asked for.
+    const std::vector<IndexRun>& Runs() const;
+
+    static constexpr std::size_t kTrianglesPerRun = 64;
 
 private:
     mutable Recipe build_;
     mutable MeshData data_;
     mutable BoundingSphere extent_;
+    mutable std::vector<IndexRun> runs_;
 };
 
 }  // namespace engine

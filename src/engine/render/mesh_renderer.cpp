@@ -18,7 +18,7 @@ void MeshRenderer::Submit(RenderQueue& queue) {
 
 void MeshRenderer::SubmitMesh(RenderQueue& queue, MeshDraw draw) {
     draw.world = Self().WorldMatrix();
-    queue.Add(draw);
+    cullsRunsWithin ? queue.AddInRuns(draw, *cullsRunsWithin) : queue.Add(draw);
 }
 
 void InstancedRenderer::SubmitMesh(RenderQueue& queue, MeshDraw draw) { queue.AddInstances(draw, instances); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -17,6 +18,9 @@ public:
     MeshRenderer(MeshPtr shownMesh, MaterialPtr shownMaterial, Shadow castShadow = Shadow::None);
 
     MeshPtr mesh;
+    // Set for a mesh that spreads far around, of which only the runs of triangles in view are drawn: how far, in
+    // metres, its material may move a vertex from where the mesh has it.
+    std::optional<float> cullsRunsWithin;
 
 protected:
     void Submit(RenderQueue& queue) final;

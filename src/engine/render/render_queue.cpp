@@ -25,12 +25,31 @@ void RenderQueue::Begin(const View& newView, const Lighting& newLighting) {
     stillCasters.clear();
     instances.clear();
     posedVertices.clear();
+    stretches.clear();
 }
 
 void RenderQueue::Add(const MeshDraw& draw) {
     const BoundingSphere extent = draw.mesh->Extent().Transformed(draw.world);
     if (Sees(extent)) Show(draw, extent.centre);
     if (NeedsShadow(draw.shadow, extent)) Cast(draw);
+}
+
+void RenderQueue::AddInRuns(MeshDraw draw, float sway) {
+    const BoundingSphere extent = draw.mesh->Extent().Transformed(draw.world);
+    if (NeedsShadow(draw.shadow, extent)) Cast(draw);
+    if (!Sees({extent.centre, extent.radius + sway})) return;
+    draw.stretches.first = stretches.size();
+    for (const IndexRun& run : draw.mesh->Runs()) {
+        const BoundingSphere reach = run.extent.Transformed(draw.world);
+        if (!Sees({reach.centre, reach.radius + sway})) continue;
+        if (stretches.size() > draw.stretches.first && stretches.back().first + stretches.back().count == run.first) {
+            stretches.back().count += run.count;
+        } else {
+            stretches.push_back({run.first, run.count});
+        }
+    }
+    draw.stretches.count = stretches.size() - draw.stretches.first;
+    if (draw.stretches.count > 0) Show(draw, extent.centre);
 }
 
 void RenderQueue::AddInstances(MeshDraw draw, std::span<const Mat4> matrices) {

@@ -29,6 +29,8 @@ struct MeshDraw {
     bool simplifies = false;
     Range instances;
     Range posedVertices;
+    // Where it is drawn in part: a run of the queue's stretches of its indices, each a run of index runs in view.
+    Range stretches;
 };
 
 // What one view shows in one frame: culled as renderers add to it, then sorted for painting.
@@ -45,6 +47,9 @@ public:
     void Begin(const View& view, const Lighting& lighting);
 
     void Add(const MeshDraw& draw);
+    // Shows, of a mesh that spreads far around, only its index runs in view. None of its vertices may be moved more
+    // than `sway` metres from where its mesh has it.
+    void AddInRuns(MeshDraw draw, float sway);
     // One copy at each world matrix.
     void AddInstances(MeshDraw draw, std::span<const Mat4> matrices);
     // Returns room for the mesh's vertices in world space, to be filled at once; empty when none is needed.
@@ -69,6 +74,7 @@ public:
     std::vector<MeshDraw> stillCasters;
     std::vector<Mat4> instances;
     std::vector<Vertex> posedVertices;
+    std::vector<MeshDraw::Range> stretches;
 
 private:
     bool Sees(const BoundingSphere& extent) const;

@@ -354,6 +354,30 @@ TEST_F(FrameRendererTest, ABentMeshIsDrawnWithFewerTrianglesWhereItIsSmallAndLoo
     }
 }
 
+// A row of boxes 120 m long, of which a few are in view.
+TEST_F(FrameRendererTest, AMeshThatSpreadsFarIsDrawnOnlyWhereItsRunsAreInViewAndLooksTheSame) {
+    camera.background = kBlack;
+    MeshBuilder builder;
+    for (int box = 0; box <= 120; ++box) builder.Box({static_cast<float>(box * 37 % 121) - 60.0f, 1, 0}, Vec3(0.5f));
+    MeshData row = builder.Take();
+    row.GatherRuns();
+    auto& renderer = Spawn<MeshRenderer>(Mesh::From(std::move(row)), Material::Lit(Color{0.9f, 0.5f, 0.2f}));
+    shots.Take();
+    const Bitmap whole = shots.Take();
+    const int allTriangles = Rendering::LastFrame().triangles;
+
+    renderer.cullsRunsWithin = 0.0f;
+    const Bitmap inRuns = shots.Take();
+    EXPECT_LT(Rendering::LastFrame().triangles, allTriangles / 4);
+    EXPECT_THAT(PixelAt(inRuns, {0, 1, 0}), testing::Not(LooksLike(kBlack, 8)));
+    ExpectSamePicture(inRuns, whole);
+
+    // Moved aside by more than its material may sway, it is out of view.
+    renderer.Self().SetPosition({0, 40, 0});
+    shots.Take();
+    EXPECT_EQ(Rendering::LastFrame().triangles, 0);
+}
+
 TEST_F(FrameRendererTest, NothingIsPreparedWhenWarmedThingsComeIntoView) {
     AddGround();
     Ball({1, 1, 0}, Material::Lit(), Shadow::Still);

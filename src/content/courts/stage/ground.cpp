@@ -38,9 +38,12 @@ void AddGround(Stage& stage, TexturePtr texture, float tileMetres, Stage::Recipe
     const MaterialPtr material = Material::Lit();
     material->texture = std::move(texture);
     material->isGround = true;
-    stage.Layer("Ground", material, [tileMetres, shape = std::move(shape)](Sculptor& s) {
-        s.Marking([&] { shape(s); }, [&](Vertex& v) { v.uv = Vec2(v.position.x, v.position.z) / tileMetres; });
-    });
+    stage.Layer(
+        "Ground", material,
+        [tileMetres, shape = std::move(shape)](Sculptor& s) {
+            s.Marking([&] { shape(s); }, [&](Vertex& v) { v.uv = Vec2(v.position.x, v.position.z) / tileMetres; });
+        },
+        Stage::Order::ByPlace);
 }
 
 // From `low` through 0 to `high`, in small steps near the court.

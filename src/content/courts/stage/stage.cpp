@@ -9,6 +9,11 @@ constexpr float kSceneryRim = 0.25f;
 constexpr int kSkyOrder = -30;
 constexpr int kCloudOrder = -29;
 constexpr int kHaloOrder = -10;
+// How far the scenery's shader may move a vertex in the wind: what flutters moves at most 0.2 m.
+constexpr float kSway = 0.25f;
+// Clouds wander by `_Wander` metres for each metre of their height, and none is higher than this.
+constexpr float kWander = 0.5f;
+constexpr float kHighestCloud = 300.0f;
 
 MaterialPtr SceneryMaterial() {
     MaterialPtr material = Material::WithShader("courts/scenery");
@@ -23,34 +28,41 @@ MeshRenderer& Ordered(MeshRenderer& layer, int order) {
 
 }  // namespace
 
-MeshPtr Sculpted(Stage::Recipe recipe) {
-    return Mesh::Lazy([recipe = std::move(recipe)] {
+MeshPtr Sculpted(Stage::Recipe recipe, Stage::Order order) {
+    return Mesh::Lazy([recipe = std::move(recipe), order] {
         Sculptor sculptor;
         recipe(sculptor);
-        return sculptor.Take();
+        MeshData data = sculptor.Take();
+        if (order == Stage::Order::ByPlace) data.GatherRuns();
+        return data;
     });
 }
 
 void Stage::Light(const Lighting& lighting) { root_.Add<Environment>(lighting); }
 
 MeshRenderer& Stage::Props(Recipe recipe) {
-    MeshRenderer& layer = Layer("Props", SceneryMaterial(), std::move(recipe));
+    MeshRenderer& layer = Layer("Props", SceneryMaterial(), std::move(recipe), Order::ByPlace);
     layer.shadow = Shadow::Still;
     return layer;
 }
 
-MeshRenderer& Stage::Backdrop(Recipe recipe) { return Layer("Backdrop", SceneryMaterial(), std::move(recipe)); }
+MeshRenderer& Stage::Backdrop(Recipe recipe) {
+    return Layer("Backdrop", SceneryMaterial(), std::move(recipe), Order::ByPlace);
+}
 
 MeshRenderer& Stage::Bobbing(float metres, Recipe recipe) {
     MeshRenderer& layer = Backdrop(std::move(recipe));
     layer.material->SetFloat("_Bob", metres);
+    layer.cullsRunsWithin = kSway + metres;
     return layer;
 }
 
+// A turning layer is culled whole: its runs do not stay where its mesh has them.
 MeshRenderer& Stage::Spinning(Vec3 hub, float degreesPerSecond, Recipe recipe) {
     MeshRenderer& layer = Backdrop(std::move(recipe));
     layer.Self().SetLocalPosition(hub);
     layer.material->SetFloat("_Spin", glm::radians(degreesPerSecond));
+    layer.cullsRunsWithin.reset();
     return layer;
 }
 
@@ -66,8 +78,10 @@ MeshRenderer& Stage::Sky(Recipe recipe) {
 
 MeshRenderer& Stage::Clouds(Recipe recipe) {
     const MaterialPtr material = Material::WithShader("courts/drifting", Blend::Alpha);
-    material->SetFloat("_Wander", 0.5f).SetFloat("_Pace", 0.06f);
-    return Ordered(Layer("Clouds", material, std::move(recipe)), kCloudOrder);
+    material->SetFloat("_Wander", kWander).SetFloat("_Pace", 0.06f);
+    MeshRenderer& layer = Ordered(Layer("Clouds", material, std::move(recipe)), kCloudOrder);
+    layer.cullsRunsWithin = kWander * kHighestCloud;
+    return layer;
 }
 
 MeshRenderer& Stage::Halos(Recipe recipe) {
@@ -76,6 +90,10 @@ MeshRenderer& Stage::Halos(Recipe recipe) {
     return Ordered(Layer("Halos", material, std::move(recipe)), kHaloOrder);
 }
 
-MeshRenderer& Stage::Layer(std::string name, MaterialPtr material, Recipe recipe) {
-    return root_.AddChild(std::move(name)).Add<MeshRenderer>(Sculpted(std::move(recipe)), std::move(material));
+// Layers spread far and wide, so each is drawn only where its runs of triangles are in view.
+MeshRenderer& Stage::Layer(std::string name, MaterialPtr material, Recipe recipe, Order order) {
+    MeshRenderer& layer =
+        root_.AddChild(std::move(name)).Add<MeshRenderer>(Sculpted(std::move(recipe), order), std::move(material));
+    layer.cullsRunsWithin = kSway;
+    return layer;
 }

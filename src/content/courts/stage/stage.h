@@ -11,6 +11,9 @@
 class Stage {
 public:
     using Recipe = std::function<void(Sculptor&)>;
+    // How a layer's triangles are drawn: in the order built, where a later one must cover an earlier one at the
+    // same depth, or gathered by place, so that more of those out of view are left out.
+    enum class Order { AsBuilt, ByPlace };
 
     explicit Stage(Object& root) : root_(root) {}
 
@@ -33,10 +36,10 @@ public:
     // Light that is added to whatever lies behind.
     MeshRenderer& Halos(Recipe recipe);
 
-    MeshRenderer& Layer(std::string name, MaterialPtr material, Recipe recipe);
+    MeshRenderer& Layer(std::string name, MaterialPtr material, Recipe recipe, Order order = Order::AsBuilt);
 
 private:
     Object& root_;
 };
 
-MeshPtr Sculpted(Stage::Recipe recipe);
+MeshPtr Sculpted(Stage::Recipe recipe, Stage::Order order = Stage::Order::AsBuilt);

@@ -73,10 +73,13 @@ void AddSea(Stage& stage, std::vector<Vec2> coast, float height, const Water& wa
     material->SetColor("_Crest", water.crest);
     material->texture =
         Texture::Painted(kWaveletPixels, kWaveletPixels, PaintWavelets, {.repeat = true, .mipmaps = true});
-    stage.Layer("Sea", material, [=](Sculptor& s) {
-        s.Marking([&] { AddRings(s, Rounded(coast), kSeaRings, height); },
-                  [&](Vertex& v) { v.color = Lerp(water.shallow, water.deep, v.uv.y / water.shelfMetres); });
-    });
+    stage.Layer(
+        "Sea", material,
+        [=](Sculptor& s) {
+            s.Marking([&] { AddRings(s, Rounded(coast), kSeaRings, height); },
+                      [&](Vertex& v) { v.color = Lerp(water.shallow, water.deep, v.uv.y / water.shelfMetres); });
+        },
+        Stage::Order::ByPlace);
 }
 
 }  // namespace

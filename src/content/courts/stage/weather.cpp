@@ -25,7 +25,11 @@ void AddWeather(Stage& stage, const Weather& weather) {
     const MaterialPtr material = Material::WithShader("courts/weather");
     material->SetFloat("_Fall", weather.fall).SetFloat("_Ceiling", kCeiling).SetFloat("_Tumble", weather.tumble);
     material->doubleSided = true;
-    stage.Layer("Weather", material, [weather](Sculptor& s) {
-        for (int flake = 0; flake < weather.count; ++flake) AddFlake(s, weather);
-    });
+    // Its flakes fall from the top to the bottom of their column, so it is culled whole.
+    stage
+        .Layer("Weather", material,
+               [weather](Sculptor& s) {
+                   for (int flake = 0; flake < weather.count; ++flake) AddFlake(s, weather);
+               })
+        .cullsRunsWithin.reset();
 }

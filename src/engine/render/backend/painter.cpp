@@ -1,5 +1,9 @@
 #include "engine/render/backend/painter.h"
 
+#include <algorithm>
+#include <span>
+
+#include "engine/core/assert.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/texture.h"
@@ -71,6 +75,7 @@ void Painter::Load(const RenderQueue& queue) {
     Upload(frameBlock_, BlockFor(queue.view, queue.lighting));
     gl::Fill<Vertex>(GL_ARRAY_BUFFER, posedVertices_, queue.posedVertices, GL_STREAM_DRAW);
     gl::Fill<Mat4>(GL_ARRAY_BUFFER, instances_, queue.instances, GL_STREAM_DRAW);
+    stretches_ = queue.stretches;
     LoadFlatGeometry(queue.flat);
 }
 
@@ -98,9 +103,18 @@ void Painter::Draw(const MeshDraw& draw, const Material& material, DeviceStore::
     glBindVertexArray(instanced ? instancedLayout_ : meshLayout_);
     PointAtVertices(draw);
     if (instanced) PointAtInstances(draw.instances);
+    DrawTriangles(draw, detail);
+}
+
+void Painter::DrawTriangles(const MeshDraw& draw, DeviceStore::Detail detail) {
     const DeviceStore::Triangles& triangles = store.TrianglesOf(*draw.mesh, detail, draw.simplifies);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, triangles.indices);
-    DrawElements(0, triangles.indexCount, instanced ? draw.instances.count : 1);
+    if (draw.stretches.count == 0)
+        return DrawElements(0, triangles.indexCount, std::max<std::size_t>(draw.instances.count, 1));
+    ENSURE(detail == DeviceStore::Detail::Full, "a mesh drawn in part is drawn at full detail");
+    for (const MeshDraw::Range stretch : std::span(stretches_).subspan(draw.stretches.first, draw.stretches.count)) {
+        DrawElements(stretch.first, stretch.count, 1);
+    }
 }
 
 void Painter::Draw(const DrawList::Batch& batch) {

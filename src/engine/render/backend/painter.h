@@ -33,6 +33,7 @@ private:
     const Program* Use(const Material& material, Texture* texture, ShaderFeatures features);
     void PointAtVertices(const MeshDraw& draw);
     void PointAtInstances(MeshDraw::Range instances);
+    void DrawTriangles(const MeshDraw& draw, DeviceStore::Detail detail);
     void DrawElements(std::size_t firstIndex, std::size_t indexCount, std::size_t copies);
 
     bool isSoftware_;
@@ -43,6 +44,7 @@ private:
     gl::VertexArray instancedLayout_;
     gl::Buffer posedVertices_;
     gl::Buffer instances_;
+    std::vector<MeshDraw::Range> stretches_;
     gl::VertexArray flatLayout_;
     gl::Buffer flatVertices_;
     gl::Buffer flatIndices_;
