@@ -1,5 +1,8 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -40,9 +43,10 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 }
 
 Atlas::Shelf& Atlas::OpenShelf(int height) {
-    const int top = shelves_.empty() ? kPageSide : shelves_.back().top + shelves_.back().height;
-    if (top + height > kPageSide) return shelves_.emplace_back(Shelf{Texture::Blank(kPageSide, kPageSide), 0, height});
-    return shelves_.emplace_back(Shelf{shelves_.back().page, top, height});
+    auto page = std::ranges::find_if(pages_, [&](const Page& each) { return each.filledHeight + height <= kPageSide; });
+    if (page == pages_.end()) page = pages_.insert(page, Page{Texture::Blank(kPageSide, kPageSide)});
+    const int top = std::exchange(page->filledHeight, page->filledHeight + height);
+    return shelves_.emplace_back(Shelf{page->texture, top, height});
 }
 
 }  // namespace engine

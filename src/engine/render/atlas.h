@@ -23,11 +23,17 @@ private:
         int height = 0;
         int filledWidth = 0;
     };
+    struct Page {
+        TexturePtr texture;
+        int filledHeight = 0;
+    };
 
     Shelf& ShelfFor(int width, int height);
+    // On the first page with room below its shelves, and only then on a new one.
     Shelf& OpenShelf(int height);
 
     std::vector<Shelf> shelves_;
+    std::vector<Page> pages_;
 };
 
 }  // namespace engine

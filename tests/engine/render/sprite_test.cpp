@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/svg_library.h"
@@ -47,6 +49,14 @@ TEST(AtlasTest, PicturesNeverOverlap) {
                         b.uvBottomLeft.y < a.uvTopRight.y);
         }
     }
+}
+
+// Two tall pictures fill the first page and start a second; what comes after goes where there is room.
+TEST(AtlasTest, APageIsOpenedOnlyWhenNoneHasRoom) {
+    Atlas atlas;
+    std::set<const Texture*> pages;
+    for (const int height : {512, 512, 300, 300}) pages.insert(atlas.Add(Bitmap(512, height)).texture.get());
+    EXPECT_EQ(pages.size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/backend/device_store.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/coarse_triangles.h"
@@ -17,14 +18,29 @@ void Write(const Texture& texture, const Texture::Patch& patch) {
                     IsCoverage(texture) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
 }
 
+// A blank texture is cleared a band at a time, so that clearing a large one costs no more memory than a small one.
+void Clear(const Texture& texture) {
+    constexpr std::size_t kBandBytes = 256 * 1024;
+    const std::size_t rowBytes = std::size_t{IsCoverage(texture) ? 1u : 4u} * texture.Width();
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes));
+    Texture::Patch band{0, 0, texture.Width(), 0, std::vector<std::uint8_t>(rowBytes * bandRows)};
+    for (; band.top < texture.Height(); band.top += bandRows) {
+        band.height = std::min(bandRows, texture.Height() - band.top);
+        Write(texture, band);
+    }
+}
+
 void Create(GLuint name, const Texture& texture) {
-    Texture::Patch whole = texture.PaintWhole();
-    whole.bytes.resize(std::size_t{IsCoverage(texture) ? 1u : 4u} * whole.width * whole.height);
+    const Texture::Patch whole = texture.PaintWhole();
     const auto longerSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
     const int levels = texture.Options().mipmaps ? static_cast<int>(std::bit_width(longerSide)) : 1;
     gl::Allocate(name, IsCoverage(texture) ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), levels,
                  texture.Options().repeat);
-    Write(texture, whole);
+    if (whole.bytes.empty()) {
+        Clear(texture);
+    } else {
+        Write(texture, whole);
+    }
 }
 
 }  // namespace
