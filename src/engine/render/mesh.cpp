@@ -25,6 +25,19 @@ void EnsureConsistent(const MeshData& data) {
     }
 }
 
+// The ball through the corners of the box around the points.
+template <std::ranges::range Points>
+BoundingSphere AroundBox(const Points& points) {
+    if (std::ranges::empty(points)) return {};
+    Vec3 low = *std::ranges::begin(points);
+    Vec3 high = low;
+    for (const Vec3& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {(low + high) * 0.5f, glm::distance(low, high) * 0.5f};
+}
+
 }  // namespace
 
 void MeshData::RecalculateNormals() {
@@ -77,23 +90,6 @@ void MeshData::GatherRuns() {
     }
     indices = std::move(gathered);
 }
-
-namespace {
-
-// The ball through the corners of the box around the points.
-template <std::ranges::range Points>
-BoundingSphere AroundBox(const Points& points) {
-    if (std::ranges::empty(points)) return {};
-    Vec3 low = *std::ranges::begin(points);
-    Vec3 high = low;
-    for (const Vec3& point : points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return {(low + high) * 0.5f, glm::distance(low, high) * 0.5f};
-}
-
-}  // namespace
 
 BoundingSphere BoundingSphere::Around(const std::vector<Vertex>& vertices) {
     return AroundBox(vertices | std::views::transform(&Vertex::position));
