@@ -25,16 +25,23 @@ void EnsureConsistent(const MeshData& data) {
     }
 }
 
-// The ball through the corners of the box around the points.
+// The lowest and highest corners of the box around some points, of which there must be one.
 template <std::ranges::range Points>
-BoundingSphere AroundBox(const Points& points) {
-    if (std::ranges::empty(points)) return {};
+std::pair<Vec3, Vec3> BoxAround(const Points& points) {
     Vec3 low = *std::ranges::begin(points);
     Vec3 high = low;
     for (const Vec3& point : points) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
+    return {low, high};
+}
+
+// The ball through the corners of the box around the points.
+template <std::ranges::range Points>
+BoundingSphere AroundBox(const Points& points) {
+    if (std::ranges::empty(points)) return {};
+    const auto [low, high] = BoxAround(points);
     return {(low + high) * 0.5f, glm::distance(low, high) * 0.5f};
 }
 
@@ -69,11 +76,8 @@ void MeshData::GatherRuns() {
             std::ranges::sort(part);
             return;
         }
-        Vec3 low = middles[part.front()], high = low;
-        for (const std::uint32_t triangle : part) {
-            low = glm::min(low, middles[triangle]);
-            high = glm::max(high, middles[triangle]);
-        }
+        const auto [low, high] =
+            BoxAround(part | std::views::transform([&](std::uint32_t triangle) { return middles[triangle]; }));
         const Vec3 size = high - low;
         const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
         std::ranges::stable_sort(part, {}, [&](std::uint32_t triangle) { return middles[triangle][axis]; });
