@@ -1,8 +1,13 @@
+#include "engine/effects/polyline.h"
+#include "engine/effects/world_sprite.h"
+#include "engine/input/input_feed.h"
+#include "kit/camera/camera_manager.h"
 #include "match/court/court_side.h"
 #include "match/input/character_input.h"
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
 #include "match/stamina/stamina.h"
+#include "match/trails/straight_swipe_trail.h"
 #include "support/shop_test.h"
 
 namespace {
@@ -43,6 +48,31 @@ TEST_F(BoostersTest, OneRefillsBothPlayersAndThePanelLeavesWithTheLast) {
     EXPECT_TRUE(IsOffered("panelConsumable"));
     Play("wait 4");
     EXPECT_FALSE(IsOffered("panelConsumable"));
+}
+
+// The finger stays down on the button for a while, as on a swipe, while the input waits for a touch.
+TEST_F(BoostersTest, APressOnTheButtonDuringARallyIsNoShotAndDrawsNoSwipe) {
+    StartAtLeague(6);
+    Play("profile staminaConsumableCount 1\nmatch start\nuntil btnConsumable");
+    CharacterInput& input = *GameManager::Instance()->BottomSide().Self().GetInChildren<CharacterInput>();
+    ASSERT_TRUE(Game().RunUntil([&] { return input.Enabled(); }, 30.0));
+    int shots = 0;
+    Tracked listener;
+    input.OnInput.Subscribe(&listener, [&] { ++shots; });
+    const StraightSwipeTrail& trail = *CameraManager::Instance()->SwipeTrail();
+
+    const Vec2 button = playtest::TapPointOf("btnConsumable");
+    InputFeed::Press(button);
+    for (int frame = 0; frame < 6; ++frame) {
+        Game().Step();
+        InputFeed::Move(button + Vec2(0.0f, 4.0f * static_cast<float>(frame)));
+        EXPECT_FALSE(trail.dot->IsLive()) << frame;
+        EXPECT_TRUE(trail.lineRenderer->points.empty()) << frame;
+    }
+    InputFeed::Release(button);
+    Play("wait 0.5");
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(Profile().staminaConsumableCount, 0) << "the press was the button's";
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ void PlayerInput::OnDisable() {
     if (swipeTrail) swipeTrail->Disable();
 }
 
-// A press on a button, such as the booster's, is no shot.
+bool PlayerInput::IsShotPress() {
+    return Input::PointerPressed() && !UiPointer::PressTargetAt(Input::PointerPosition());
+}
+
 void PlayerInput::OnFrame() {
     if (Input::PointerCancelled()) {
         _swiping = false;
@@ -26,7 +29,7 @@ void PlayerInput::OnFrame() {
         _duration += Time::Delta();
         if (_duration <= maxSwipeDuration && Input::PointerHeld()) return;
         EndSwipe((Input::PointerPosition() - _startPosition) / static_cast<float>(Screen::Width()));
-    } else if (Input::PointerPressed() && !UiPointer::PressTargetAt(Input::PointerPosition())) {
+    } else if (IsShotPress()) {
         _startPosition = Input::PointerPosition();
         _duration = 0.0f;
         _swiping = true;

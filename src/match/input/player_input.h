@@ -19,6 +19,9 @@ public:
     Curve horizontalMultiplierCurve = Curve::Linear({{0.0f, 1.0f}, {5.0f, 0.5f}});
     Handle<StraightSwipeTrail> swipeTrail;
 
+    // Whether this frame's press starts a gesture. A press on a button, such as the booster's, is no shot.
+    static bool IsShotPress();
+
 private:
     void OnEnable() override;
     void OnDisable() override;

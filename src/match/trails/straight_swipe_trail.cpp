@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "kit/camera/camera_manager.h"
+#include "match/input/player_input.h"
 
 namespace Volley {
 
@@ -15,13 +16,15 @@ void StraightSwipeTrail::Enable() {
     _active = true;
 }
 
+// It answers the presses that the input takes as shots, and follows each of them until the finger is lifted.
 void StraightSwipeTrail::OnFrame() {
-    if (_active && Input::PointerPressed()) {
+    if (_active && PlayerInput::IsShotPress()) {
         Begin();
-    } else if (_active && _displayed && Input::PointerHeld()) {
+    } else if (_active && _following && Input::PointerHeld()) {
         UpdateLine();
-    } else if (_displayed) {
-        RunDisplayTimer();
+    } else {
+        _following = false;
+        if (_displayed) RunDisplayTimer();
     }
 }
 
@@ -30,6 +33,7 @@ void StraightSwipeTrail::Begin() {
     Tween::KillAll(lineRenderer);
     Tween::KillAll(Self());
     _displayed = true;
+    _following = true;
     Self().SetLocalScale(1.0f);
     lineRenderer->widthMultiplier = initialWidthMultiplier;
     lineRenderer->points.clear();

@@ -45,6 +45,7 @@ private:
     float initialWidthMultiplier = 1.0f;
     bool _active = false;
     bool _displayed = false;
+    bool _following = false;  // the finger of the press that began the line is still down
     float _screenDistance = 0.0f;
 };
 
