@@ -33,7 +33,7 @@ void Screen_HUDTutorial::OnDisable() { afterPages_ = nullptr; }
 void Screen_HUDTutorial::DisplayCoachPassAndAttack() {
     btnHome->Self().SetActive(SaveManager::currentSave->doneTutorial);
     ShowRule(TutorialSettings::kPassAndAttackStep);
-    Coach({coachDisplay->Instructions().passAndAttackInstructions}, [this] {
+    Coach({coachDisplay->Instructions().passAndAttackInstructions}, /*hidesProgress=*/false, [this] {
         LevelManager::Instance()->StartCurrentLevel();
         progressSteps->StartPassAndAttack();
     });
@@ -41,7 +41,7 @@ void Screen_HUDTutorial::DisplayCoachPassAndAttack() {
 
 void Screen_HUDTutorial::DisplayCoachDive() {
     ShowRule(TutorialSettings::kDigStep);
-    Coach({coachDisplay->Instructions().diveInstructions}, [this] {
+    Coach({coachDisplay->Instructions().diveInstructions}, /*hidesProgress=*/false, [this] {
         OnScoreUpdated.Raise();
         progressSteps->StartDig();
     });
@@ -49,19 +49,21 @@ void Screen_HUDTutorial::DisplayCoachDive() {
 
 void Screen_HUDTutorial::DisplayCoachStamina() {
     const CoachInstructions& pages = coachDisplay->Instructions();
-    Coach({pages.staminaInstructions1, pages.staminaInstructions2, pages.staminaInstructions3}, {});
+    Coach({pages.staminaInstructions1, pages.staminaInstructions2, pages.staminaInstructions3},
+          /*hidesProgress=*/true);
 }
 
 void Screen_HUDTutorial::DisplayCoachTiming0() {
     const CoachInstructions& pages = coachDisplay->Instructions();
     Coach({pages.timingInstructions0, pages.timingInstructions, pages.letPlayerAloneInstructions},
-          [this] { OnScoreUpdated.Raise(); });
+          /*hidesProgress=*/true, [this] { OnScoreUpdated.Raise(); });
 }
 
-void Screen_HUDTutorial::Coach(std::vector<Handle<Object>> pages, std::function<void()> afterwards) {
+void Screen_HUDTutorial::Coach(std::vector<Handle<Object>> pages, bool hidesProgress,
+                               std::function<void()> afterwards) {
     pagesLeft_ = std::move(pages);
     afterPages_ = std::move(afterwards);
-    progressSteps->Self().SetActive(false);
+    if (hidesProgress) progressSteps->Self().SetActive(false);
     coachDisplay->Self().SetActive(true);
     TurnPage();
 }

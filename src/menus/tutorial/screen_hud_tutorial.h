@@ -57,7 +57,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Coach(std::vector<Handle<Object>> pages, std::function<void()> afterwards);
+    // The lessons of stamina and timing take the progress row away while their pages are up.
+    void Coach(std::vector<Handle<Object>> pages, bool hidesProgress, std::function<void()> afterwards = {});
     void TurnPage();
     void ShowRule(int step);
     void ShowHint(Handle<Object> hint);

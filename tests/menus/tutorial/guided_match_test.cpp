@@ -44,6 +44,9 @@ protected:
         }
     }
 
+    // The row of balls that counts the lesson's successes.
+    static bool ProgressRowShown() { return playtest::FindObjects("progressSteps").at(0)->IsActiveInHierarchy(); }
+
     void StartAtLevel(int level) {
         Play(fmt::format("profile doneTutorial true\nprofile currentLevel {}\nmatch start", level));
     }
@@ -52,16 +55,25 @@ protected:
 TEST_F(GuidedMatchTest, ANewPlayerWhoDoesWhatTheScreenSaysReachesTheFirstRealMatch) {
     TurnPages({"Screen_StartTutorial", "passAndAttackInstructions"});
     EXPECT_THAT(Listed("buttons"), Not(Contains("btnHome")));
+    EXPECT_TRUE(ProgressRowShown());
     GuidedRally();
     GuidedRally();
+    Play("until timingInstructions0 60");
+    EXPECT_FALSE(ProgressRowShown());
     TurnPages({"timingInstructions0", "timingInstructions", "letPlayerAloneInstructions"});
+    EXPECT_TRUE(ProgressRowShown());
     // Rallies that are let go are simply served again.
     Play("wait 12\nbot expert");
     Play("until diveInstructions\nbot off");
+    EXPECT_TRUE(ProgressRowShown());
     TurnPages({"diveInstructions"});
+    EXPECT_TRUE(ProgressRowShown());
     Obey("digTutorial", kSwipe, kTap);
-    Play("bot expert");
-    TurnPages({"staminaInstructions1", "staminaInstructions2", "staminaInstructions3", "coachStep1", "coachStep2"});
+    Play("bot expert\nuntil staminaInstructions1 60");
+    EXPECT_FALSE(ProgressRowShown());
+    TurnPages({"staminaInstructions1", "staminaInstructions2", "staminaInstructions3"});
+    EXPECT_TRUE(ProgressRowShown());
+    TurnPages({"coachStep1", "coachStep2"});
     Play("until PopupChangePseudo\ntap txtName\ntype Robin\ntap closeButton\nuntil Screen_HUD");
 
     EXPECT_EQ(SaveManager::currentSave->currentLevel, 2);
