@@ -1,13 +1,17 @@
 #include "engine/core/data_node.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/joystick.h"
+#include "kit/character/assign_random_color_at_start.h"
 #include "kit/character/character_death.h"
+#include "kit/character/character_end_sequence_base.h"
 #include "kit/character/character_model.h"
 #include "kit/character/character_walk.h"
 #include "kit/character/player_abilities.h"
 #include "match/referee/level_manager.h"
+#include "support/court_test.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -57,17 +61,22 @@ protected:
     std::vector<std::string> story;
 };
 
-TEST_F(KitCharacterTest, OneMovementRunsAtATimeAndTheLastHitKillsAndEndsIt) {
+TEST_F(KitCharacterTest, OneMovementAndOneSkillRunAtATimeAndTheLastHitKillsAndEndsThem) {
     auto& first = AddWalk("first");
     auto& second = AddWalk("second");
+    auto& ending = character->Brain()->Add<CharacterEndSequenceBase>();
+    ending._type = AbilityType::Skill;
+    ending.OnAbilityStarted.Subscribe(&ending, [this] { story.push_back("start ending"); });
+    ending.OnAbilityEnded.Subscribe(&ending, [this] { story.push_back("end ending"); });
     RunFrames();
     first.StartAbility();
     first.StartAbility();
+    ending.StartAbility();
     second.StartAbility();
     character->Hit(60);
     character->Hit(40);
-    EXPECT_THAT(story,
-                testing::ElementsAre("start first", "end first", "start second", "hit", "hit", "died", "end second"));
+    EXPECT_THAT(story, testing::ElementsAre("start first", "start ending", "end first", "start second", "hit", "hit",
+                                            "died", "end second", "end ending"));
 }
 
 TEST_F(KitCharacterTest, HalfAnInputWalksAtAQuarterOfTheSpeedAndTurnsTheBody) {
@@ -130,6 +139,32 @@ TEST_F(KitCharacterTest, ABallHeldInTheHandIsNotMadePartOfTheRagdoll) {
     RunFrames();
     EXPECT_FALSE(shape->isTrigger);
     EXPECT_TRUE(hips->Self().Get<Collider>()->isTrigger);
+}
+
+using KitCharacterModelTest = CourtTest;
+
+TEST_F(KitCharacterModelTest, RandomColoursAreVividAndEachMeshHasItsOwn) {
+    std::vector<Handle<SkinnedMeshRenderer>> meshes;
+    for (VolleyCharacter* player : {&Front(), &Back(), &Opponent()}) {
+        for (const auto& mesh : player->Self().GetAllInChildren<SkinnedMeshRenderer>()) {
+            if (mesh->IsLive()) meshes.push_back(mesh);
+        }
+    }
+    ASSERT_GE(meshes.size(), 6u);
+    for (const auto& mesh : meshes) mesh->Self().Add<AssignRandomColorAtStart>().mr = mesh;
+    RunFrames();
+
+    std::vector<Color> colours;
+    for (const auto& mesh : meshes) {
+        const Color colour = mesh->material->GetColor(Material::kBaseColor);
+        const float value = std::max({colour.r, colour.g, colour.b});
+        const float least = std::min({colour.r, colour.g, colour.b});
+        EXPECT_NEAR(value, 0.95f, 1e-4f);
+        EXPECT_NEAR((value - least) / value, 0.9f, 1e-4f);
+        EXPECT_EQ(colour.a, 1.0f);
+        EXPECT_THAT(colours, testing::Not(testing::Contains(colour))) << "a shared material, or the same hue twice";
+        colours.push_back(colour);
+    }
 }
 
 }  // namespace
