@@ -1,8 +1,12 @@
 #include "engine/effects/polyline.h"
+#include "engine/effects/trail.h"
 #include "engine/effects/world_sprite.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "kit/camera/camera_manager.h"
 #include "match/trails/straight_swipe_trail.h"
+#include "match/trails/swipe_trail.h"
 #include "match/trails/trajectory_display.h"
 #include "support/court_test.h"
 
@@ -39,6 +43,32 @@ TEST_F(TrailsTest, TheSwipeLineFollowsTheFingerAndEachGestureClearsAway) {
 
     drag({200, 500});
     EXPECT_TRUE(line.IsLive());
+}
+
+// The free trail, placed in the match: it follows the finger at any speed, but draws only at more than half speed.
+TEST_F(TrailsTest, TheFreeTrailDrawsNothingInSlowMotionAndItsDotGoesWithTheTrail) {
+    auto& trail = Spawn<SwipeTrail>();
+    trail.trailRenderer = trail.Self().Add<Trail>();
+    trail.dot = Spawn<Image>(Sprite());
+    const Vec2 finger{300, 500};
+    for (const auto& [timeScale, drawn] : {std::pair(1.0f, true), {0.5f, false}, {0.2f, false}, {0.6f, true}}) {
+        Time::SetScale(timeScale);
+        InputFeed::Press({100, 100});
+        RunFrames();
+        InputFeed::Move(finger);
+        RunFrames(2);
+        EXPECT_EQ(trail.trailRenderer->Enabled(), drawn) << timeScale;
+        EXPECT_TRUE(trail.dot->Enabled()) << timeScale;
+        EXPECT_THAT(trail.Self().Position(), IsNear(Camera::Main()->ScreenToWorld({finger, trail.zDistance}), 1e-3f));
+        InputFeed::Release(finger);
+        RunFrames();
+    }
+
+    Time::SetScale(1.0f);
+    RunSeconds(trail.trailRenderer->seconds - 0.05f);
+    EXPECT_TRUE(trail.dot->Enabled());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(trail.dot->Enabled());
 }
 
 TEST_F(TrailsTest, ANewTrajectoryOutlivesTheFadeOfTheLast) {
