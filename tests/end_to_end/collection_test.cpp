@@ -1,5 +1,6 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "kit/ui/popup.h"
 #include "match/court/court_side.h"
 #include "match/player/auto_movement.h"
@@ -56,6 +57,38 @@ TEST_F(CollectionTest, ANewCardIsUpgradedOnceForItsPriceAlsoThroughTheMissingGol
     Play("tap PopupGearStats/closeButton\nwait 1");
     OpenDetails("bandana");
     EXPECT_EQ(FadeGroup::Of(*playtest::FindObjects("gearCard/Flash").at(0)).alpha, 0.0f);
+}
+
+TEST_F(CollectionTest, TheEditedCharactersStatsGoDownToItsListAndBothComeBackOverTheHeads) {
+    StartAtLeague(1);
+    Play("tap tabLineup/tabButton\nuntil Screen_Collection\nwait 0.5");
+    const Handle<Object> first = playtest::FindObjects("statPanels/Stats1").at(0);
+    const Handle<Object> second = playtest::FindObjects("statPanels/Stats2").at(0);
+    const auto centre = [](const Handle<Object>& panel) { return UiRect::Of(*panel).WorldRect().Center(); };
+    const Vec2 overFirst = centre(first);
+    const Vec2 overSecond = centre(second);
+    const float smaller = second->LocalScale().x;
+    EXPECT_TRUE(playtest::IsOnScreen(*first) && playtest::IsOnScreen(*second));
+
+    Play("tap card_Character2_Body\nwait 0.1");
+    EXPECT_TRUE(first->IsActive()) << "it fades out";
+    Play("wait 0.5");
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_TRUE(playtest::IsOnScreen(*second));
+    EXPECT_NEAR(centre(second).x, (overFirst.x + overSecond.x) / 2.0f, 1.0f);
+    EXPECT_LT(centre(second).y, overSecond.y - 200.0f);
+    EXPECT_GT(second->LocalScale().x, 1.5f * smaller);
+
+    Play("tap cardSelectBackBtn\nwait 0.1");
+    EXPECT_GT(FadeGroup::Of(*first).alpha, 0.0f);
+    EXPECT_LT(FadeGroup::Of(*first).alpha, 1.0f);
+    Play("wait 0.5");
+    for (const auto& [panel, place] : {std::pair(first, overFirst), {second, overSecond}}) {
+        EXPECT_TRUE(playtest::IsOnScreen(*panel));
+        EXPECT_EQ(FadeGroup::Of(*panel).alpha, 1.0f);
+        EXPECT_LT(glm::distance(centre(panel), place), 0.5f);
+        EXPECT_EQ(panel->LocalScale().x, smaller);
+    }
 }
 
 TEST_F(CollectionTest, APopupOverTheCardDetailsDimsThemFullyAndOnlyWhileItIsOver) {

@@ -44,6 +44,8 @@ void Screen_Collection::OnEnable() {
 }
 
 void Screen_Collection::SetGearScreen() {
+    if (cardSelectScreen->IsActive()) statPanelsAnimator->PlayIntro();
+    for (const CharacterView& character : characters) character.statDisplay->FadeInAndEnable();
     if (const auto scene = MainMenuSceneManager::Instance()) scene->NotifyClickLineupTab();
     UITabsManager::Instance()->DisplayTabs(UITabsManager::TabType::Lineup);
     ShowGearView();
@@ -70,7 +72,7 @@ void Screen_Collection::ShowSlots(CardClass cardClass) {
     }
 }
 
-// Both lists get one cap, so that their bars can be compared.
+// Both lists get one cap, so that their bars can be compared. The five-stat panels show the same figures.
 void Screen_Collection::ShowStatBars() {
     int cap = 0;
     for (int slot = 0; slot < kCharacterSlots; ++slot) {
@@ -79,8 +81,20 @@ void Screen_Collection::ShowStatBars() {
         for (size_t stat = 0; stat < stats.size(); ++stat)
             list.statDisplays.at(stat)->SetValues(stats[stat], kProvisionalCap);
         cap = std::max(cap, list.GetStatCap());
+        characters[slot].statDisplay->Init(stats);
     }
     for (const CharacterView& character : characters) character.statList->SetCap(cap);
+}
+
+// The edited character's panel is drawn over the other, which goes behind it and comes back out from there.
+void Screen_Collection::ShowOnlyEditedStatPanel() {
+    statPanelsAnimator->PlayOutro();
+    characters[_characterIndex].statDisplay->Self().SetSiblingIndex(kCharacterSlots - 1);
+    for (int slot = 0; slot < kCharacterSlots; ++slot) {
+        CharacterStatDisplay& panel = *characters[slot].statDisplay;
+        if (slot == _characterIndex && !panel.Self().IsActive()) panel.FadeInAndEnable();
+        if (slot != _characterIndex && panel.Self().IsActive()) panel.FadeOutGroupAndDisable();
+    }
 }
 
 void Screen_Collection::SetCardSelectScreen(int characterIndex, CardClass cardClass) {
@@ -88,7 +102,7 @@ void Screen_Collection::SetCardSelectScreen(int characterIndex, CardClass cardCl
     if (const auto scene = MainMenuSceneManager::Instance()) {
         characterIndex == 0 ? scene->NotifyClickSubCollectionCharacter1() : scene->NotifyClickSubCollectionCharacter2();
     }
-    for (int slot = 0; slot < kCharacterSlots; ++slot) SetShown(characters[slot].statDisplay, slot == characterIndex);
+    ShowOnlyEditedStatPanel();
     gearScreen->SetActive(false);
     cardSelectScreen->SetActive(true);
     UiTween::Fade(cardSelectCanvasGroup, 1.0f, kListFadeSeconds).From(kListStartAlpha).Ease(Ease::OutCubic);

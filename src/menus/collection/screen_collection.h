@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/transition_player.h"
 #include "kit/ui/game_screen.h"
 #include "menus/collection/character_gradient.h"
 #include "progression/cards/views/character_stat_display.h"
@@ -18,11 +19,13 @@ public:
         // In CardClass order.
         std::array<Handle<UICard>, kCardClasses.size()> cards;
         Handle<StatList> statList;
-        // Shown while choosing for this character.
+        // Both are shown beside the slots; while choosing for one character, only its own.
         Handle<CharacterStatDisplay> statDisplay;
     };
 
     std::array<CharacterView, kCharacterSlots> characters;
+    // Its outro takes the five-stat panels to the card list, and its intro brings them back.
+    Handle<TransitionPlayer> statPanelsAnimator;
     Handle<Object> gearScreen;
     Handle<Object> cardSelectScreen;
     Handle<FadeGroup> cardSelectCanvasGroup;
@@ -45,6 +48,7 @@ private:
     void InitAllEquippedCards();
     void ShowSlots(CardClass cardClass);
     void ShowStatBars();
+    void ShowOnlyEditedStatPanel();
     void SetCardSelectScreen(int characterIndex, CardClass cardClass);
     void InitCardSelectScreen(CardClass cardClass, bool resetVerticalScroll);
     void ShowInList(UICard& widget, const DeckCardInstance& card) const;

@@ -33,14 +33,32 @@ void AddCharacter(Screen_Collection& screen, Widget team, int slot) {
     }
 }
 
+// Each character's five stats float over its head, half size; the one being dressed moves down to its card list as
+// the camera closes in. Both places are measured from the middle, where the menu camera keeps the two heads.
+void AddStatPanels(Screen_Collection& screen, Widget body) {
+    constexpr float kOverHeadScale = 0.55f;
+    constexpr Vec2 kOverHead{270.0f, 760.0f};
+    constexpr float kOverListY = 258.0f;  // just above the card list on a 9:16 screen
+    constexpr float kMoveSeconds = 0.5f;  // as long as the camera takes
+    const Widget panels = Layer(body, "statPanels");
+    TransitionPlayer& animator = panels.Add<TransitionPlayer>();
+    screen.statPanelsAnimator = animator;
+    for (int slot = 0; slot < kCharacterSlots; ++slot) {
+        const float side = slot == 0 ? -1.0f : 1.0f;
+        const Widget strip = StatStrip(panels, fmt::format("Stats{}", slot + 1))
+                                 .At(Anchor::kCenter, {side * kOverHead.x, kOverHead.y})
+                                 .Scale(kOverHeadScale);
+        screen.characters[slot].statDisplay = CharacterPlate(screen, strip, slot, Shape::kRound);
+        const UiPose overList{.shift = {-side * kOverHead.x, kOverListY - kOverHead.y}, .scale = 1.0f / kOverHeadScale};
+        animator.outro.push_back({strip, {}, overList, kMoveSeconds, Ease::InOutCubic});
+        animator.intro.push_back({strip, overList, {}, kMoveSeconds, Ease::InOutCubic});
+    }
+}
+
 void AddCardSelectView(Screen_Collection& screen, Widget body) {
     const Widget view = Layer(body, "cardSelectScreen").Hidden();
     screen.cardSelectScreen = view;
     screen.cardSelectCanvasGroup = view;
-    for (int slot = 0; slot < kCharacterSlots; ++slot) {
-        const Widget strip = StatStrip(view, "Stats").At(Anchor::kBottom, {0.0f, kSheetHeight + 20.0f});
-        screen.characters[slot].statDisplay = CharacterPlate(screen, strip, slot, Shape::kRound);
-    }
 
     const Widget sheet =
         Panel(view, "Sheet", Looks::DarkPanel()).AlongBottom(kSheetHeight + 300.0f, {.bottom = -300.0f});
@@ -68,6 +86,7 @@ void AddCollectionScreen(const UiLayers& ui) {
     const Widget team = Row(gear, "Team", 14.0f).At(Anchor::kBottom, {0.0f, kTabBarHeight + 24.0f});
     for (int slot = 0; slot < kCharacterSlots; ++slot) AddCharacter(screen, team, slot);
     AddCardSelectView(screen, body);
+    AddStatPanels(screen, body);
     TopBar(body);
 }
 
