@@ -61,7 +61,6 @@ void BuildCourtGeometry() {
     auto& court = root.Add<Court>();
     court._size = tuning["size"].As<Vec2>();
     court._netHeight = tuning["netHeight"].As<float>();
-    court._outMargin = tuning["outMargin"].As<float>();
     court._netCollider = AddNet(root, tuning);
     AddGround(root, tuning);
     AddBox(root, "Fence", MatchLayer::kFence, kFenceSize, 0.5f * kFenceSize.y).friction = 0.0f;

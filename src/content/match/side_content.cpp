@@ -51,7 +51,6 @@ CourtSide& BuildCourtSide(Side half) {
     side.frontPosition = AddSpot(side, tuning["frontDepth"]);
     side.backPosition = AddSpot(side, tuning["backDepth"]);
     tuning.Read("numberOfPasses", side.numberOfPasses);
-    tuning.Read("randomXPositionRange", side.randomXPositionRange);
 
     side.passSettings.digSettings = side._players[0]->Movement()._digSettings;
     side.passSettings.Read(tuning["ranges"]);
