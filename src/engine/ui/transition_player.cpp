@@ -17,6 +17,8 @@ bool Drives(const UiMotion& motion, T UiPose::*part) {
     return motion.from.*part != UiPose{}.*part || motion.to.*part != UiPose{}.*part;
 }
 
+bool Shifts(const UiMotion& motion) { return Drives(motion, &UiPose::shift) || motion.from.over || motion.to.over; }
+
 }  // namespace
 
 void TransitionPlayer::Complete() {
@@ -54,8 +56,11 @@ void TransitionPlayer::OnDisable() {
 
 void TransitionPlayer::Play(Phase phase, std::function<void()> onComplete) {
     Rest();
+    const bool turnsBack = reverses && (phase_ == Phase::Intro || phase_ == Phase::Outro) &&
+                           (phase == Phase::Intro || phase == Phase::Outro) && phase != phase_;
+    const float before = std::min(elapsed_, Length());
     phase_ = phase;
-    elapsed_ = 0.0f;
+    elapsed_ = turnsBack ? std::max(Length() - before, 0.0f) : 0.0f;
     onComplete_ = std::move(onComplete);
     // Active but not yet live: another component's OnEnable is asking, and this one's comes next.
     if (!Enabled() || !Self().IsActiveInHierarchy()) {
@@ -64,7 +69,7 @@ void TransitionPlayer::Play(Phase phase, std::function<void()> onComplete) {
         return;
     }
     SetLeaving(phase == Phase::Outro);
-    ShowAt(0.0f);
+    ShowAt(elapsed_);
 }
 
 const std::vector<UiMotion>& TransitionPlayer::Motions() const {
@@ -95,7 +100,7 @@ void TransitionPlayer::Show(const UiMotion& motion, float seconds) {
                        posed.restScale,
                        posed.restRotation,
                        posed.restAlpha,
-                       Drives(motion, &UiPose::shift),
+                       Shifts(motion),
                        Drives(motion, &UiPose::scale),
                        Drives(motion, &UiPose::degrees),
                        Drives(motion, &UiPose::alpha)};
@@ -106,7 +111,20 @@ void TransitionPlayer::Show(const UiMotion& motion, float seconds) {
 
     const float end = motion.delay + motion.seconds;
     const float t = seconds >= end ? 1.0f : InverseLerp(motion.delay, end, seconds);
-    Apply(driven, Between(motion.from, motion.to, Eased(motion.ease, t)));
+    Apply(driven,
+          Between(Resolved(motion.from, *posed.object), Resolved(motion.to, *posed.object), Eased(motion.ease, t)));
+}
+
+UiPose TransitionPlayer::Resolved(UiPose pose, Object& element) {
+    if (!pose.over) return pose;
+    const UiRect& rect = UiRect::Of(element);
+    const Vec2 target = UiRect::Of(*pose.over).WorldRect().Center();
+    const Handle<Object> parent = element.Parent();
+    const Vec2 inParent = parent ? Vec2(parent->ToLocal(Vec3(target, 0.0f))) : target;
+    const Vec2 centreOffset = (Vec2(0.5f) - rect.Pivot()) * rect.Size() * Vec2(element.LocalScale());
+    const Vec2 restingCentre = Vec2(element.LocalPosition()) - rect.Shift() + centreOffset;
+    pose.shift += inParent - restingCentre;
+    return pose;
 }
 
 TransitionPlayer::Posed& TransitionPlayer::Enlist(Object& object) {

@@ -16,6 +16,9 @@ struct UiPose {
     // Counter-clockwise.
     float degrees = 0.0f;
     float alpha = 1.0f;
+    // Where set, the shift counts from the place that puts the element's centre on this element's, wherever the
+    // layout has put the two.
+    Handle<Object> over;
 };
 
 // One element's way from one pose to another. Several for the same element take over from each other as they begin.
@@ -44,6 +47,9 @@ public:
     bool loopBackAndForth = true;
     bool playOnEnable = false;
     bool realTime = true;
+    // The outro is the intro played backwards, so that either one, cutting the other short, turns back from where
+    // the other had got to.
+    bool reverses = false;
     Event<> OnIntroFinished;
 
     // A play replaces the one before it, whose action is then never run. On an inactive object it ends at once.
@@ -77,6 +83,8 @@ private:
     float Length() const;
     void ShowAt(float seconds);
     void Show(const UiMotion& motion, float seconds);
+    // The pose with its shift counted from the element's resting place.
+    static UiPose Resolved(UiPose pose, Object& element);
     Posed& Enlist(Object& object);
     // The pose's alpha is what the element shows, not a share of its resting alpha.
     static void Apply(const Posed& posed, const UiPose& pose);

@@ -95,5 +95,37 @@ TEST_F(TransitionPlayerTest, MotionsOfOneElementTakeTurnsAndThenTheLoopRuns) {
     EXPECT_NEAR(panel.LocalPosition().y, 15, 1.5f);
 }
 
+TEST_F(TransitionPlayerTest, AnElementGoesOverAnotherWhereverItIsAndTurnsBackFromWhereItHadGot) {
+    Object& mark = AddRect(canvas, {50, 50}).Self();
+    UiRect::Of(mark).Place(Anchor::kBottomRight, {-25, 25}, {50, 50});
+    const UiPose there{.scale = 0.5f, .over = mark};
+    player.outro = {{panel, {}, there, 0.5f, Ease::Linear}};
+    player.intro = {{panel, there, {}, 0.5f, Ease::Linear}};
+    player.reverses = true;
+    const auto centre = [](Object& element) { return UiRect::Of(element).WorldRect().Center(); };
+    const Vec2 home = centre(panel);
+
+    player.PlayOutro();
+    RunSeconds(1.0f);
+    EXPECT_THAT(centre(panel), IsNear(centre(mark), 0.01f));
+    EXPECT_EQ(panel.LocalScale().x, 0.5f);
+    UiRect::Of(mark).SetAnchoredPosition({-200, 300});
+    player.PlayOutro();
+    RunSeconds(1.0f);
+    EXPECT_THAT(centre(panel), IsNear(centre(mark), 0.01f));
+
+    player.PlayIntro();
+    RunSeconds(0.2f);
+    const Vec2 turned = centre(panel);
+    player.PlayOutro();
+    EXPECT_THAT(centre(panel), IsNear(turned, 0.01f));
+    RunSeconds(0.2f);
+    EXPECT_EQ(player.Playing(), TransitionPlayer::Phase::Idle);
+    EXPECT_THAT(centre(panel), IsNear(centre(mark), 0.01f));
+    player.PlayIntro();
+    RunSeconds(1.0f);
+    EXPECT_THAT(centre(panel), IsNear(home, 0.01f));
+}
+
 }  // namespace
 }  // namespace engine

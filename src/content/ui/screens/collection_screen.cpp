@@ -33,25 +33,28 @@ void AddCharacter(Screen_Collection& screen, Widget team, int slot) {
     }
 }
 
-// Each character's five stats float over its head, half size; the one being dressed moves down to its card list as
-// the camera closes in. Both places are measured from the middle, where the menu camera keeps the two heads.
+// Each character's five stats float over its head, half size, as the menu camera keeps the heads at one height above
+// the middle; the one being dressed moves down to its card list as the camera closes in.
 void AddStatPanels(Screen_Collection& screen, Widget body) {
     constexpr float kOverHeadScale = 0.55f;
     constexpr Vec2 kOverHead{270.0f, 760.0f};
-    constexpr float kOverListY = 258.0f;  // just above the card list on a 9:16 screen
     constexpr float kMoveSeconds = 0.5f;  // as long as the camera takes
     const Widget panels = Layer(body, "statPanels");
     TransitionPlayer& animator = panels.Add<TransitionPlayer>();
+    animator.reverses = true;
     screen.statPanelsAnimator = animator;
+    const Widget overList = Box(panels, "overList")
+                                .Size(kStatStripSize.x, kStatStripSize.y)
+                                .At(Anchor::kBottom, {0.0f, kSheetHeight + 20.0f});
     for (int slot = 0; slot < kCharacterSlots; ++slot) {
         const float side = slot == 0 ? -1.0f : 1.0f;
         const Widget strip = StatStrip(panels, fmt::format("Stats{}", slot + 1))
                                  .At(Anchor::kCenter, {side * kOverHead.x, kOverHead.y})
                                  .Scale(kOverHeadScale);
         screen.characters[slot].statDisplay = CharacterPlate(screen, strip, slot, Shape::kRound);
-        const UiPose overList{.shift = {-side * kOverHead.x, kOverListY - kOverHead.y}, .scale = 1.0f / kOverHeadScale};
-        animator.outro.push_back({strip, {}, overList, kMoveSeconds, Ease::InOutCubic});
-        animator.intro.push_back({strip, overList, {}, kMoveSeconds, Ease::InOutCubic});
+        const UiPose atList{.scale = 1.0f / kOverHeadScale, .over = overList.Self()};
+        animator.outro.push_back({strip, {}, atList, kMoveSeconds, Ease::InOutCubic});
+        animator.intro.push_back({strip, atList, {}, kMoveSeconds, Ease::InOutCubic});
     }
 }
 

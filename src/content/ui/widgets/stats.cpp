@@ -57,8 +57,10 @@ Widget StatColumn(Widget parent, std::string name) {
 }
 
 Widget StatStrip(Widget parent, std::string name) {
-    const Widget strip =
-        Row(parent, std::move(name), 8.0f).Look(Looks::Pill()).Size(900.0f, 96.0f).Pad(Insets::Symmetric(24.0f, 0.0f));
+    const Widget strip = Row(parent, std::move(name), 8.0f)
+                             .Look(Looks::Pill())
+                             .Size(kStatStripSize.x, kStatStripSize.y)
+                             .Pad(Insets::Symmetric(24.0f, 0.0f));
     auto& display = strip.Add<CharacterStatDisplay>();
     display.greenColor = kBetter;
     for (int stat = 0; stat < kStatCount; ++stat) {
