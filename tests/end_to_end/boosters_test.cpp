@@ -4,6 +4,7 @@
 #include "kit/camera/camera_manager.h"
 #include "match/court/court_side.h"
 #include "match/input/character_input.h"
+#include "match/input/player_input.h"
 #include "match/player/volley_character.h"
 #include "match/referee/game_manager.h"
 #include "match/stamina/stamina.h"
@@ -50,24 +51,31 @@ TEST_F(BoostersTest, OneRefillsBothPlayersAndThePanelLeavesWithTheLast) {
     EXPECT_FALSE(IsOffered("panelConsumable"));
 }
 
-// The finger stays down on the button for a while, as on a swipe, while the input waits for a touch.
+// The finger stays down on the button for a while, as on a swipe, while the input waits for a touch and the line of
+// the last shot is still on screen.
 TEST_F(BoostersTest, APressOnTheButtonDuringARallyIsNoShotAndDrawsNoSwipe) {
     StartAtLeague(6);
     Play("profile staminaConsumableCount 1\nmatch start\nuntil btnConsumable");
-    CharacterInput& input = *GameManager::Instance()->BottomSide().Self().GetInChildren<CharacterInput>();
+    PlayerInput& input = *GameManager::Instance()->BottomSide().Self().GetInChildren<PlayerInput>();
+    const StraightSwipeTrail& trail = *CameraManager::Instance()->SwipeTrail();
     ASSERT_TRUE(Game().RunUntil([&] { return input.Enabled(); }, 30.0));
+    Game().Swipe(Game().PointAt({0.5f, 0.8f}), Game().PointAt({0.45f, 0.6f}), 0.1);
+    ASSERT_TRUE(trail.dot->IsLive());
+    const Vec3 dot = trail.dot->Self().LocalPosition();
+    ASSERT_FALSE(trail.lineRenderer->points.empty());
+    const Vec3 lineEnd = trail.lineRenderer->points.back();
+    input.SetEnabled(true);
     int shots = 0;
     Tracked listener;
     input.OnInput.Subscribe(&listener, [&] { ++shots; });
-    const StraightSwipeTrail& trail = *CameraManager::Instance()->SwipeTrail();
 
     const Vec2 button = playtest::TapPointOf("btnConsumable");
     InputFeed::Press(button);
     for (int frame = 0; frame < 6; ++frame) {
         Game().Step();
         InputFeed::Move(button + Vec2(0.0f, 4.0f * static_cast<float>(frame)));
-        EXPECT_FALSE(trail.dot->IsLive()) << frame;
-        EXPECT_TRUE(trail.lineRenderer->points.empty()) << frame;
+        EXPECT_EQ(trail.dot->Self().LocalPosition(), dot) << frame;
+        EXPECT_EQ(trail.lineRenderer->points.back(), lineEnd) << frame;
     }
     InputFeed::Release(button);
     Play("wait 0.5");
