@@ -46,12 +46,18 @@ protected:
         model->_hips->Add<SphereCollider>();
     }
 
+    // Tells the story of its starts and ends.
+    template <class T>
+    T& AddAbility(const std::string& name, AbilityType type) {
+        auto& ability = character->Brain()->Add<T>();
+        ability._type = type;
+        ability.OnAbilityStarted.Subscribe(&ability, [this, name] { story.push_back("start " + name); });
+        ability.OnAbilityEnded.Subscribe(&ability, [this, name] { story.push_back("end " + name); });
+        return ability;
+    }
+
     CharacterWalk<CharacterBase>& AddWalk(const std::string& name) {
-        auto& walk = character->Brain()->Add<CharacterWalk<CharacterBase>>();
-        walk._type = AbilityType::Movement;
-        walk.OnAbilityStarted.Subscribe(&walk, [this, name] { story.push_back("start " + name); });
-        walk.OnAbilityEnded.Subscribe(&walk, [this, name] { story.push_back("end " + name); });
-        return walk;
+        return AddAbility<CharacterWalk<CharacterBase>>(name, AbilityType::Movement);
     }
 
     Handle<MainCharacter> character;
@@ -64,19 +70,18 @@ protected:
 TEST_F(KitCharacterTest, OneMovementAndOneSkillRunAtATimeAndTheLastHitKillsAndEndsThem) {
     auto& first = AddWalk("first");
     auto& second = AddWalk("second");
-    auto& ending = character->Brain()->Add<CharacterEndSequenceBase>();
-    ending._type = AbilityType::Skill;
-    ending.OnAbilityStarted.Subscribe(&ending, [this] { story.push_back("start ending"); });
-    ending.OnAbilityEnded.Subscribe(&ending, [this] { story.push_back("end ending"); });
+    auto& ending = AddAbility<CharacterEndSequenceBase>("ending", AbilityType::Skill);
+    auto& encore = AddAbility<CharacterEndSequenceBase>("encore", AbilityType::Skill);
     RunFrames();
     first.StartAbility();
     first.StartAbility();
     ending.StartAbility();
     second.StartAbility();
+    encore.StartAbility();
     character->Hit(60);
     character->Hit(40);
-    EXPECT_THAT(story, testing::ElementsAre("start first", "start ending", "end first", "start second", "hit", "hit",
-                                            "died", "end second", "end ending"));
+    EXPECT_THAT(story, testing::ElementsAre("start first", "start ending", "end first", "start second", "end ending",
+                                            "start encore", "hit", "hit", "died", "end second", "end encore"));
 }
 
 TEST_F(KitCharacterTest, HalfAnInputWalksAtAQuarterOfTheSpeedAndTurnsTheBody) {
