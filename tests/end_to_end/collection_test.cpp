@@ -72,6 +72,7 @@ TEST_F(CollectionTest, TheEditedCharactersStatsGoDownToItsListAndBothComeBackOve
 
     Play("tap card_Character2_Body\nwait 0.1");
     EXPECT_TRUE(first->IsActive()) << "it fades out";
+    EXPECT_GT(second->SiblingIndex(), first->SiblingIndex()) << "behind the one that stays";
     Play("wait 0.5");
     EXPECT_FALSE(first->IsActive());
     EXPECT_TRUE(playtest::IsOnScreen(*second));

@@ -14,6 +14,7 @@ namespace {
 constexpr int kProvisionalCap = 99;
 constexpr float kListStartAlpha = 0.251f;
 constexpr float kListFadeSeconds = 0.25f;
+constexpr size_t kLastSibling = std::numeric_limits<size_t>::max();
 
 DeckManager& Deck() { return *DeckManager::Instance(); }
 
@@ -89,7 +90,7 @@ void Screen_Collection::ShowStatBars() {
 // The edited character's panel is drawn over the other, which goes behind it and comes back out from there.
 void Screen_Collection::ShowOnlyEditedStatPanel() {
     statPanelsAnimator->PlayOutro();
-    characters[_characterIndex].statDisplay->Self().SetSiblingIndex(kCharacterSlots - 1);
+    characters[_characterIndex].statDisplay->Self().SetSiblingIndex(kLastSibling);
     for (int slot = 0; slot < kCharacterSlots; ++slot) {
         CharacterStatDisplay& panel = *characters[slot].statDisplay;
         if (slot == _characterIndex && !panel.Self().IsActive()) panel.FadeInAndEnable();
