@@ -19,6 +19,19 @@ bool Drives(const UiMotion& motion, T UiPose::*part) {
 
 bool Shifts(const UiMotion& motion) { return Drives(motion, &UiPose::shift) || motion.from.over || motion.to.over; }
 
+// The pose with its shift counted from the element's resting place.
+UiPose Resolved(UiPose pose, Object& element) {
+    if (!pose.over) return pose;
+    const UiRect& rect = UiRect::Of(element);
+    const Vec2 target = UiRect::Of(*pose.over).WorldRect().Center();
+    const Handle<Object> parent = element.Parent();
+    const Vec2 inParent = parent ? Vec2(parent->ToLocal(Vec3(target, 0.0f))) : target;
+    const Vec2 centreOffset = (Vec2(0.5f) - rect.Pivot()) * rect.Size() * Vec2(element.LocalScale());
+    const Vec2 restingCentre = Vec2(element.LocalPosition()) - rect.Shift() + centreOffset;
+    pose.shift += inParent - restingCentre;
+    return pose;
+}
+
 }  // namespace
 
 void TransitionPlayer::Complete() {
@@ -113,18 +126,6 @@ void TransitionPlayer::Show(const UiMotion& motion, float seconds) {
     const float t = seconds >= end ? 1.0f : InverseLerp(motion.delay, end, seconds);
     Apply(driven,
           Between(Resolved(motion.from, *posed.object), Resolved(motion.to, *posed.object), Eased(motion.ease, t)));
-}
-
-UiPose TransitionPlayer::Resolved(UiPose pose, Object& element) {
-    if (!pose.over) return pose;
-    const UiRect& rect = UiRect::Of(element);
-    const Vec2 target = UiRect::Of(*pose.over).WorldRect().Center();
-    const Handle<Object> parent = element.Parent();
-    const Vec2 inParent = parent ? Vec2(parent->ToLocal(Vec3(target, 0.0f))) : target;
-    const Vec2 centreOffset = (Vec2(0.5f) - rect.Pivot()) * rect.Size() * Vec2(element.LocalScale());
-    const Vec2 restingCentre = Vec2(element.LocalPosition()) - rect.Shift() + centreOffset;
-    pose.shift += inParent - restingCentre;
-    return pose;
 }
 
 TransitionPlayer::Posed& TransitionPlayer::Enlist(Object& object) {

@@ -83,8 +83,6 @@ private:
     float Length() const;
     void ShowAt(float seconds);
     void Show(const UiMotion& motion, float seconds);
-    // The pose with its shift counted from the element's resting place.
-    static UiPose Resolved(UiPose pose, Object& element);
     Posed& Enlist(Object& object);
     // The pose's alpha is what the element shows, not a share of its resting alpha.
     static void Apply(const Posed& posed, const UiPose& pose);

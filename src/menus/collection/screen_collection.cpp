@@ -45,8 +45,8 @@ void Screen_Collection::OnEnable() {
 }
 
 void Screen_Collection::SetGearScreen() {
+    // Building the gear view fades both five-stat panels in.
     if (cardSelectScreen->IsActive()) statPanelsAnimator->PlayIntro();
-    for (const CharacterView& character : characters) character.statDisplay->FadeInAndEnable();
     if (const auto scene = MainMenuSceneManager::Instance()) scene->NotifyClickLineupTab();
     UITabsManager::Instance()->DisplayTabs(UITabsManager::TabType::Lineup);
     ShowGearView();

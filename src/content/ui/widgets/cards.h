@@ -20,9 +20,9 @@ Widget NotificationDot(Widget parent, std::string name, Color color = Palette::k
 Widget StatBar(Widget parent, StatType type, bool detailed = false);
 // StatList, as a column of five bars.
 Widget StatBars(Widget parent, std::string name);
+inline constexpr Vec2 kStatStripSize{900.0f, 96.0f};
 // CharacterStatDisplay: a portrait over five numbers, or five numbers with their icons.
 Widget StatColumn(Widget parent, std::string name);
-inline constexpr Vec2 kStatStripSize{900.0f, 96.0f};
 Widget StatStrip(Widget parent, std::string name);
 // MatchmakingArrow.
 Widget ComparisonArrow(Widget parent, std::string name);
